@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("soccer: engine skeleton");
+    return 0;
+}

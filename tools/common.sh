@@ -1,0 +1,25 @@
+# Shared by ./run and ./test: timing of phases and the CMake trees.
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+jobs="$(nproc)"
+
+phase() { # phase NAME CMD... : runs CMD and prints how long it took
+  local name="$1"; shift
+  local t0=${EPOCHREALTIME/./} rc=0
+  "$@" || rc=$?
+  local ms=$(( (${EPOCHREALTIME/./} - t0) / 1000 ))
+  printf '[phase] %-20s %4d.%01d s\n' "$name" $((ms / 1000)) $((ms % 1000 / 100))
+  return $rc
+}
+
+configure_release() {
+  cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
+}
+
+configure_asan() {
+  CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_BENCH=OFF \
+    -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
+}
+
+build_tree() { cmake --build "$1" -j "$jobs" -- --quiet; }
