@@ -29,3 +29,19 @@ function(kv_test name)
   set(labels unit ${ARG_LABELS})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}")
 endfunction()
+
+# kv_fuzz(NAME SOURCE file.cpp CORPUS dir DEPS lib...): a libFuzzer target, built only in the
+# clang sanitizer tree (KV_FUZZ=ON). ./test replays its committed corpus once (-runs=0);
+# tools/fuzz.sh runs it for longer.
+function(kv_fuzz name)
+  cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "DEPS" ${ARGN})
+  if(NOT KV_FUZZ OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCE})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  add_test(NAME ${name}_replay COMMAND ${name} -runs=0 -max_total_time=60 ${ARG_CORPUS})
+  set_tests_properties(${name}_replay PROPERTIES LABELS "fuzz" TIMEOUT 120)
+endfunction()
