@@ -1,0 +1,70 @@
+#pragma once
+// Behaviour attached to a scene object. The engine calls the hooks below in this order:
+// Awake (when the object first becomes active), OnEnable, Start (before the first update),
+// FixedUpdate every fixed step, Update and LateUpdate every frame, OnDisable, OnDestroy.
+#include <functional>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject* gameObject() const { return _gameObject; }
+    Transform* transform() const { return _gameObject->transform(); }
+    const std::string& Name() const { return _gameObject->Name(); }
+    const std::string& Tag() const { return _gameObject->Tag(); }
+    bool CompareTag(const std::string& tag) const { return _gameObject->CompareTag(tag); }
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const { return _enabledEffective; }
+
+    template <class T>
+    T* GetComponent() const { return _gameObject->GetComponent<T>(); }
+
+    // Starts a routine that runs now until its first wait, then resumes across frames.
+    // Routines stop when this component is destroyed or its object deactivated.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    // The registered type name ("" for types the registry does not know).
+    std::string TypeName() const;
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void RefreshEnabled();
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _enabledEffective = false;
+    bool _awoken = false;
+    bool _started = false;
+    bool _destroyed = false;  // OnDestroy has run
+    bool _queued = false;     // waiting for the end of a batch
+    size_t _slot = 0;         // index in the engine's component list
+};
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+#pragma once
+// The engine runtime: owns every scene object, runs the frame loop and the fixed step, keeps the
+// clocks, the input state, the scenes and the application settings. One engine is current at a time;
+// the static facades (Time, Application, Screen, SceneManager) read it.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+class Component;
+
+// Where extra systems (physics, animation, tweens, renderers) join the frame.
+enum class Phase {
+    FixedStep,   // after the components' FixedUpdate, once per fixed step (physics simulates here)
+    Update,      // after the components' Update and the routines (animators, tweens)
+    LateUpdate,  // after the components' LateUpdate
+    Render,      // the driver draws here
+    EndOfFrame,  // after end-of-frame routines, before destroyed objects are removed
+};
+using HookId = uint64_t;
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    // --- Objects.
+    GameObject* CreateObject(const std::string& name, Scene* scene = nullptr);
+    // Destroys a scene object (with its children and components) or a single component at the
+    // end of this frame, or `delay` game seconds later.
+    void Destroy(Object* target, float delay = 0);
+    // Destroys at once; use only outside component callbacks of the same object.
+    void DestroyImmediate(Object* target);
+    void DontDestroyOnLoad(GameObject* go);
+    // Finds an active object by name, or by a '/'-separated path from a root.
+    GameObject* Find(const std::string& nameOrPath) const;
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto* c : _components)
+            if (auto* t = dynamic_cast<T*>(c); t && Findable(t, includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto* c : _components)
+            if (auto* t = dynamic_cast<T*>(c); t && Findable(t, includeInactive)) out.push_back(t);
+        return out;
+    }
+    static bool Findable(const Component* c, bool includeInactive);
+    size_t ObjectCount() const { return _objectCount; }
+    // Every live object in creation order (for tools and tests).
+    std::vector<GameObject*> AllObjects() const;
+
+    // Holds Awake/OnEnable of newly made objects until the outermost batch ends, so that loaders
+    // can wire references between the objects they create first.
+    void BeginBatch() { ++_batchDepth; }
+    void EndBatch();
+
+    // --- Frame loop.
+    // Runs one frame that took `realDelta` real seconds.
+    void Step(float realDelta);
+    bool InFrame() const { return _inFrame; }
+    TimeState& time() { return _time; }
+    const TimeState& time() const { return _time; }
+    Input& input() { return _input; }
+    HookId AddHook(Phase phase, std::function<void()> fn);
+    void RemoveHook(HookId id);
+
+    // --- Routines (see Component::StartRoutine).
+    RoutineId StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutinesOf(const Component* owner);
+    size_t RunningRoutineCount() const;
+    RoutineId StartChildRoutine(Routine::Handle parent, Routine child);  // for co_await of a routine
+
+    // --- Scenes.
+    // The scene list (index 0 is the start scene); normally read from content/scenes.json.
+    void SetSceneList(std::vector<std::pair<std::string, std::string>> nameAndPath);
+    const std::vector<std::pair<std::string, std::string>>& SceneList() const { return _sceneList; }
+    // Builds a scene's objects from its path; the content loader installs itself here.
+    void SetSceneBuilder(std::function<void(Scene&)> builder) { _sceneBuilder = std::move(builder); }
+    // Loads at the end of the current frame (at once when called outside a frame).
+    // Returns false when no scene of that name or index is in the scene list.
+    bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    // Loads over the next frames; null when the scene is unknown.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    bool UnloadScene(const std::string& name);
+    Scene* ActiveScene() const { return _activeScene; }
+    bool SetActiveScene(Scene* scene);
+    Scene* GetSceneByName(const std::string& name) const;
+    Scene* PersistentScene() const { return _persistent.get(); }
+    int LoadedSceneCount() const { return static_cast<int>(_scenes.size()); }
+    const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return _scenes; }
+    // Called after every scene load with the scene and the mode.
+    HookId AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> fn);
+    void RemoveSceneLoadedListener(HookId id);
+
+    // --- Application and screen.
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    // Tells every component the application is quitting and asks the driver to stop.
+    void Quit();
+    bool QuitRequested() const { return _quitRequested; }
+    int ScreenWidth() const { return _screenW; }
+    int ScreenHeight() const { return _screenH; }
+    void SetScreenSize(int w, int h) { _screenW = w; _screenH = h; }
+    int targetFrameRate = -1;  // -1: as fast as vertical sync allows
+    int vSyncCount = 1;
+    // Opens an address with the platform's handler; the driver installs one (none in tests).
+    std::function<void(const std::string&)> urlHandler;
+    std::vector<std::string> openedUrls;  // every address asked for, for tests and logs
+
+    // Internal: component registration.
+    void RegisterComponent(Component* c);
+    void ActivateComponent(Component* c);
+    void DeactivateComponent(Component* c);
+    void OnObjectDeleted(GameObject* go);
+
+private:
+    struct RoutineEntry {
+        RoutineId id;
+        Component* owner;
+        std::shared_ptr<LifeToken> ownerLife;
+        Routine::Handle handle;
+        RoutineId parent = 0;
+        int64_t suspendFrame = 0;
+        bool running = false;
+        bool dead = false;
+    };
+    struct Hook {
+        HookId id;
+        Phase phase;
+        std::function<void()> fn;
+    };
+    struct PendingDestroy {
+        Object* target;
+        std::shared_ptr<LifeToken> life;
+        double at;
+    };
+    struct PendingLoad {
+        std::string name;
+        LoadSceneMode mode;
+        std::shared_ptr<AsyncOperation> op;
+        int framesLeft;
+    };
+
+    void RunHooks(Phase phase);
+    void RunStarts();
+    void ResumeRoutines(bool endOfFrame);
+    void Resume(size_t index);
+    void FinishRoutine(size_t index);
+    RoutineEntry* FindRoutine(RoutineId id);
+    void ProcessDestroys();
+    void DestroyObjectNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void Compact();
+    void DoLoad(const std::string& name, LoadSceneMode mode);
+    int SceneIndex(const std::string& name) const;
+
+    TimeState _time;
+    Input _input;
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    size_t _objectCount = 0;
+    std::vector<Component*> _components;
+    std::vector<Component*> _pendingActivation;  // held during a batch
+    std::vector<Component*> _startQueue;
+    std::vector<RoutineEntry> _routines;
+    RoutineId _nextRoutine = 1;
+    std::vector<Hook> _hooks;
+    HookId _nextHook = 1;
+    std::vector<PendingDestroy> _destroys;
+    bool _needsCompact = false;
+    int _batchDepth = 0;
+    bool _inFrame = false;
+
+    std::vector<std::pair<std::string, std::string>> _sceneList;
+    std::function<void(Scene&)> _sceneBuilder;
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    std::unique_ptr<Scene> _persistent;
+    Scene* _activeScene = nullptr;
+    int _nextSceneHandle = 1;
+    std::vector<PendingLoad> _loads;
+    std::vector<std::pair<HookId, std::function<void(Scene&, LoadSceneMode)>>> _sceneListeners;
+
+    bool _paused = false, _focused = true, _quitRequested = false;
+    int _screenW = 1280, _screenH = 720;
+    Engine* _previous = nullptr;
+};
+
+}  // namespace engine

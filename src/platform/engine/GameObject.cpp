@@ -1,0 +1,116 @@
+#include "platform/engine/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : _transform(this) { SetName(std::move(name)); }
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(const std::string& name) { return Engine::Current().CreateObject(name); }
+
+void GameObject::SetTag(std::string tag) { _tag = std::move(tag); }
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> c) { return Attach(std::move(c)); }
+
+Component* GameObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->_gameObject = this;
+    _components.push_back(std::move(c));
+    auto& eng = Engine::Current();
+    eng.RegisterComponent(raw);
+    eng.ActivateComponent(raw);
+    return raw;
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    const Transform* p = _transform.Parent();
+    UpdateActiveInHierarchy(p ? p->gameObject()->_activeInHierarchy : true);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    const bool now = parentActive && _activeSelf;
+    if (now == _activeInHierarchy) return;
+    _activeInHierarchy = now;
+    auto& eng = Engine::Current();
+    std::vector<Component*> comps;
+    comps.reserve(_components.size());
+    for (auto& c : _components) comps.push_back(c.get());
+    for (auto* c : comps) {
+        if (!c->Alive()) continue;
+        if (now) {
+            eng.ActivateComponent(c);
+        } else {
+            eng.StopRoutinesOf(c);
+            eng.DeactivateComponent(c);
+        }
+    }
+    const std::vector<Transform*> children = _transform.Children();
+    for (auto* child : children) child->gameObject()->UpdateActiveInHierarchy(_activeInHierarchy);
+}
+
+void GameObject::DetachFromRoots() {
+    if (!_scene) return;
+    auto& roots = _scene->roots;
+    auto it = std::find(roots.begin(), roots.end(), &_transform);
+    if (it != roots.end()) roots.erase(it);
+}
+
+void GameObject::AttachToRoots() {
+    if (_scene) _scene->roots.push_back(&_transform);
+}
+
+static void SetSceneRecursive(GameObject* go, Scene* scene, void (*assign)(GameObject*, Scene*)) {
+    assign(go, scene);
+    for (auto* c : go->transform()->Children()) SetSceneRecursive(c->gameObject(), scene, assign);
+}
+
+void GameObject::OnParentChanged() {
+    if (const Transform* p = _transform.Parent()) {
+        Scene* s = p->gameObject()->_scene;
+        if (s != _scene) SetSceneRecursive(this, s, [](GameObject* g, Scene* sc) { g->_scene = sc; });
+    }
+    const Transform* p = _transform.Parent();
+    UpdateActiveInHierarchy(p ? p->gameObject()->_activeInHierarchy : true);
+}
+
+const std::vector<Transform*>& GameObject::SiblingRoots() const {
+    static const std::vector<Transform*> none;
+    return _scene ? _scene->roots : none;
+}
+
+bool GameObject::SendMessage(const std::string& name) { return SendMessage(name, Value()); }
+
+bool GameObject::SendMessage(const std::string& name, const Value& arg) {
+    bool any = false;
+    std::vector<Component*> comps;
+    for (auto& c : _components) comps.push_back(c.get());
+    for (auto* c : comps) {
+        if (!c->Alive()) continue;
+        const MethodInfo* m = TypeRegistry::Instance().FindMethod(*c, name);
+        if (!m) continue;
+        any = true;
+        if (m->paramKinds.empty())
+            m->invoke(*c, {});
+        else
+            m->invoke(*c, std::vector<Value>{arg});
+    }
+    return any;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(roots.size());
+    for (auto* t : roots) out.push_back(t->gameObject());
+    return out;
+}
+
+}  // namespace engine
