@@ -28,7 +28,7 @@ class Guarded {
     static_assert(std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> || std::is_same_v<T, float>,
                   "guarded numbers are int32_t, int64_t or float");
 
-public:
+  public:
     using value_type = T;
     using Bits = std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>;
     struct Raw {
@@ -85,7 +85,7 @@ public:
         return g;
     }
 
-private:
+  private:
     static Bits NewKey() {
         const Bits k = static_cast<Bits>(NextGuardKey());
         return k != 0 ? k : Bits{0x9E3779B9u};  // a zero key would leave the value in the clear

@@ -30,7 +30,7 @@
 
 template <class... Args>
 class KvAction {
-public:
+  public:
     using Handler = kv::KvHandler<Args...>;
     using HandlerList = std::vector<Handler>;
 
@@ -94,6 +94,6 @@ public:
     std::size_t Count() const { return _list ? _list->size() : 0; }
     bool Empty() const { return !_list; }
 
-private:
+  private:
     std::shared_ptr<const HandlerList> _list;
 };

@@ -8,7 +8,7 @@ namespace kv {
 
 template <class T>
 class KvEncryptValue {
-public:
+  public:
     using Handler = typename KvAction<T>::Handler;
 
     T val{};

@@ -34,7 +34,7 @@ namespace detail {
 
 template <class... Args>
 class HandlerImpl {
-public:
+  public:
     virtual ~HandlerImpl() = default;
     virtual void Invoke(KvArg<Args>... args) const = 0;
     virtual bool SameAs(const HandlerImpl& other) const = 0;
@@ -42,7 +42,7 @@ public:
 
 template <class T, class M, class... Args>
 class BoundHandler final : public HandlerImpl<Args...> {
-public:
+  public:
     BoundHandler(T* target, M method) : _target(target), _method(method) {}
     void Invoke(KvArg<Args>... args) const override { (_target->*_method)(args...); }
     bool SameAs(const HandlerImpl<Args...>& other) const override {
@@ -50,14 +50,14 @@ public:
         return o != nullptr && o->_target == _target && o->_method == _method;
     }
 
-private:
+  private:
     T* _target;
     M _method;
 };
 
 template <class F, class... Args>
 class CallableHandler final : public HandlerImpl<Args...> {
-public:
+  public:
     explicit CallableHandler(const F& f) {
         // Zero first so that an empty closure (whose single byte is never written) compares equal.
         std::memset(static_cast<void*>(_storage), 0, sizeof(_storage));
@@ -78,7 +78,7 @@ public:
         }
     }
 
-private:
+  private:
     const F& Get() const { return *std::launder(reinterpret_cast<const F*>(_storage)); }
     alignas(F) unsigned char _storage[sizeof(F)];
 };
@@ -86,24 +86,24 @@ private:
 // The key alone is the identity, whatever callable comes with it.
 template <class K, class... Args>
 class KeyedIdentity : public HandlerImpl<Args...> {
-public:
+  public:
     explicit KeyedIdentity(K key) : _key(std::move(key)) {}
     bool SameAs(const HandlerImpl<Args...>& other) const override {
         auto* o = dynamic_cast<const KeyedIdentity*>(&other);
         return o != nullptr && o->_key == _key;
     }
 
-private:
+  private:
     K _key;
 };
 
 template <class K, class F, class... Args>
 class KeyedHandler final : public KeyedIdentity<K, Args...> {
-public:
+  public:
     KeyedHandler(K key, F f) : KeyedIdentity<K, Args...>(std::move(key)), _f(std::move(f)) {}
     void Invoke(KvArg<Args>... args) const override { _f(args...); }
 
-private:
+  private:
     F _f;
 };
 
@@ -116,18 +116,19 @@ struct MemberClass<R C::*> {
 
 template <class F>
 concept ByteComparable = std::is_trivially_copyable_v<F> &&
-                         (std::is_empty_v<F> || std::has_unique_object_representations_v<F>);
+    (std::is_empty_v<F> || std::has_unique_object_representations_v<F>);
 
 }  // namespace detail
 
 template <class... Args>
 class KvHandler {
-public:
+  public:
     // A member function of `target`; `method` may take its parameters by value or const reference.
     template <class T, class M>
     static KvHandler Bind(T* target, M method) {
         static_assert(std::is_member_function_pointer_v<M>, "Bind takes a member function pointer");
-        if (target == nullptr || method == nullptr) throw std::invalid_argument("KvHandler::Bind: null target");
+        if (target == nullptr || method == nullptr)
+            throw std::invalid_argument("KvHandler::Bind: null target");
         // Store the object as the method's own class so that the same object reached through a
         // derived or a base pointer still gives one identity.
         // The const_cast is safe: the invocability check below already refused a non-const method
@@ -142,16 +143,18 @@ public:
     template <class K, class F>
     static KvHandler Keyed(K key, F f) {
         return KvHandler(std::make_shared<detail::KeyedHandler<K, std::decay_t<F>, Args...>>(std::move(key),
-                                                                                           std::move(f)));
+                                                                                             std::move(f)));
     }
 
     // Free functions and closures, identified by their type and captured bytes (see above).
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, KvHandler> && std::is_invocable_v<const std::decay_t<F>&, KvArg<Args>...>)
-    KvHandler(F&& f) {  // NOLINT: implicit on purpose, so OnAction([this] { ... }) reads naturally
+    requires(!std::is_same_v<std::decay_t<F>, KvHandler> &&
+             std::is_invocable_v<const std::decay_t<F>&, KvArg<Args>...>)
+        KvHandler(F&& f) {  // NOLINT: implicit on purpose, so OnAction([this] { ... }) reads naturally
         using D = std::decay_t<F>;
         static_assert(detail::ByteComparable<D>,
-                      "this closure has no unique byte form: capture pointers instead of references, or use KvHandler::Keyed");
+                      "this closure has no unique byte form: capture pointers instead of references, or use "
+                      "KvHandler::Keyed");
         if constexpr (std::is_pointer_v<D>) {
             if (f == nullptr) throw std::invalid_argument("KvHandler: null function");
         }
@@ -159,9 +162,11 @@ public:
     }
 
     void operator()(KvArg<Args>... args) const { _impl->Invoke(args...); }
-    bool operator==(const KvHandler& other) const { return _impl == other._impl || _impl->SameAs(*other._impl); }
+    bool operator==(const KvHandler& other) const {
+        return _impl == other._impl || _impl->SameAs(*other._impl);
+    }
 
-private:
+  private:
     explicit KvHandler(std::shared_ptr<const detail::HandlerImpl<Args...>> impl) : _impl(std::move(impl)) {}
     std::shared_ptr<const detail::HandlerImpl<Args...>> _impl;
 };

@@ -61,7 +61,8 @@ DecimalDigits DigitsOfRealShortest(double v, bool isFloat) {
     char buf[64];
     std::to_chars_result r;
     if (isFloat) {
-        r = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(static_cast<float>(v)), std::chars_format::scientific);
+        r = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(static_cast<float>(v)),
+                          std::chars_format::scientific);
     } else {
         r = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(v), std::chars_format::scientific);
     }

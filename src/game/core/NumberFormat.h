@@ -40,19 +40,18 @@
 namespace kv {
 
 class FormatError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class FormatArg {
-public:
+  public:
     enum class Kind { Integer, Float, Double, Text, Bool };
 
     FormatArg(bool v) : _kind(Kind::Bool), _bool(v) {}
     FormatArg(char c) : _kind(Kind::Text), _text(1, c) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArg(T v) : _kind(Kind::Integer) {
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T v) : _kind(Kind::Integer) {
         if constexpr (std::is_signed_v<T>) {
             _negative = v < 0;
             // Negate in unsigned arithmetic so that the most negative value has a magnitude too.
@@ -68,9 +67,7 @@ public:
     FormatArg(const std::string& s) : _kind(Kind::Text), _text(s) {}
     // Guarded numbers and other holders that expose their plain value.
     template <class G>
-        requires requires(const G& g) {
-            { g.Plain() };
-        }
+    requires requires(const G& g) { {g.Plain()}; }
     FormatArg(const G& g) : FormatArg(g.Plain()) {}
 
     Kind GetKind() const { return _kind; }
@@ -80,7 +77,7 @@ public:
     const std::string& Text() const { return _text; }  // Text
     bool BoolValue() const { return _bool; }           // Bool
 
-private:
+  private:
     Kind _kind;
     bool _negative = false;
     bool _bool = false;

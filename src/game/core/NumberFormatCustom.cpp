@@ -37,12 +37,12 @@ bool ExponentFollows(std::string_view f, size_t src) {
 
 // What the first pass over one section learns about its digit placeholders.
 struct Layout {
-    int digitCount = 0;      // placeholders '0' and '#'
-    int decimalPos = -1;     // placeholders before the point
+    int digitCount = 0;         // placeholders '0' and '#'
+    int decimalPos = -1;        // placeholders before the point
     int firstDigit = kNoDigit;  // index of the first '0'
-    int lastDigit = 0;       // index after the last '0'
+    int lastDigit = 0;          // index after the last '0'
     bool grouped = false;
-    int scaleAdjust = 0;     // powers of ten from '%' and trailing ','
+    int scaleAdjust = 0;  // powers of ten from '%' and trailing ','
     bool scientific = false;
 };
 
@@ -162,9 +162,7 @@ std::string FormatCustom(const FormatArg& v, std::string_view f) {
     if (number.negative && section == 0) out.push_back('-');
 
     size_t cur = 0;  // next digit of `number`
-    auto nextDigit = [&]() -> char {
-        return cur < number.digits.size() ? number.digits[cur++] : '\0';
-    };
+    auto nextDigit = [&]() -> char { return cur < number.digits.size() ? number.digits[cur++] : '\0'; };
     auto maybeGroup = [&] {
         if (groupIndex >= 0 && digPos > 1 && digPos == groupAt[static_cast<size_t>(groupIndex)] + 1) {
             out.push_back(',');
@@ -254,7 +252,8 @@ std::string FormatCustom(const FormatArg& v, std::string_view f) {
                     out.push_back('+');
                 }
                 std::string e = std::to_string(exponent);
-                if (static_cast<int>(e.size()) < zeros) out.append(static_cast<size_t>(zeros) - e.size(), '0');
+                if (static_cast<int>(e.size()) < zeros)
+                    out.append(static_cast<size_t>(zeros) - e.size(), '0');
                 out += e;
                 l.scientific = false;
                 break;

@@ -27,7 +27,8 @@ void AppendExponent(std::string& out, int exponent, char letter, int minDigits, 
         out.push_back('+');
     }
     std::string digits = std::to_string(exponent);
-    if (static_cast<int>(digits.size()) < minDigits) out.append(static_cast<size_t>(minDigits) - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < minDigits)
+        out.append(static_cast<size_t>(minDigits) - digits.size(), '0');
     out += digits;
 }
 
@@ -72,7 +73,8 @@ std::string General(DecimalDigits d, int precision, char letter) {
 std::string Decimal(const FormatArg& v, int precision) {
     if (v.GetKind() != FormatArg::Kind::Integer) throw FormatError("format D needs a whole number");
     std::string digits = std::to_string(v.Magnitude());
-    if (static_cast<int>(digits.size()) < precision) digits.insert(0, static_cast<size_t>(precision) - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < precision)
+        digits.insert(0, static_cast<size_t>(precision) - digits.size(), '0');
     return (v.IsNegative() ? "-" : "") + digits;
 }
 

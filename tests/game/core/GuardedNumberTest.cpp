@@ -114,7 +114,8 @@ TEST(GuardedNumber, RawPairRestoresTheValue) {
 }
 
 TEST(ScrambleText, IsItsOwnInverseAndKeepsTextPrintable) {
-    for (std::string s : {"", "a", "tutorialDone", "stage 12 ~!@#$%^&*()_+{}|:\"<>?", "flag\xC3\xA9\xE6\x97\xA5"}) {
+    for (std::string s :
+         {"", "a", "tutorialDone", "stage 12 ~!@#$%^&*()_+{}|:\"<>?", "flag\xC3\xA9\xE6\x97\xA5"}) {
         const std::string scrambled = kv::ScrambleText(s);
         EXPECT_EQ(kv::ScrambleText(scrambled), s);
         EXPECT_EQ(scrambled.size(), s.size());

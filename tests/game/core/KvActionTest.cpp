@@ -19,11 +19,15 @@ struct Probe {
 };
 
 std::vector<std::string> g_freeLog;
-void FreeHit() { g_freeLog.push_back("free"); }
-void OtherFreeHit() { g_freeLog.push_back("other"); }
+void FreeHit() {
+    g_freeLog.push_back("free");
+}
+void OtherFreeHit() {
+    g_freeLog.push_back("other");
+}
 
 class KvActionTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> log;
     Probe a{"a", &log};
     Probe b{"b", &log};
@@ -149,7 +153,8 @@ TEST_F(KvActionTest, HandlerAddedDuringFiringRunsFromTheNextFiring) {
 
 TEST_F(KvActionTest, HandlerThatEmptiesTheEventDoesNotPullTheListAway) {
     // JustAction drops every list entry; the running loop must keep its own copy alive.
-    ev.OnAction(KvAction<>::Handler::Keyed(0, [&] { ev.JustAction(KvAction<>::Handler::Bind(&c, &Probe::Hit)); }));
+    ev.OnAction(
+        KvAction<>::Handler::Keyed(0, [&] { ev.JustAction(KvAction<>::Handler::Bind(&c, &Probe::Hit)); }));
     ev.OnAction(&a, &Probe::Hit);
     ev.doAction();
     EXPECT_EQ(log, (std::vector<std::string>{"a"}));
@@ -188,8 +193,10 @@ TEST(KvActionArgs, ArgumentsReachEveryHandlerUnchanged) {
     // A by-value string parameter in the first handler must not empty the text for the second.
     std::vector<std::string> texts;
     KvAction<std::string> named;
-    named.OnAction(KvAction<std::string>::Handler::Keyed(1, [&](std::string s) { texts.push_back(std::move(s)); }));
-    named.OnAction(KvAction<std::string>::Handler::Keyed(2, [&](const std::string& s) { texts.push_back(s); }));
+    named.OnAction(
+        KvAction<std::string>::Handler::Keyed(1, [&](std::string s) { texts.push_back(std::move(s)); }));
+    named.OnAction(
+        KvAction<std::string>::Handler::Keyed(2, [&](const std::string& s) { texts.push_back(s); }));
     named.doAction("flagCode");
     EXPECT_EQ(texts, (std::vector<std::string>{"flagCode", "flagCode"}));
 

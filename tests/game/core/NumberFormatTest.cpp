@@ -61,7 +61,8 @@ TEST(NumberFormat, EveryFormTheGameUses) {
     };
     for (const Row& r : rows) EXPECT_EQ(Apply(r), r.expected) << r.format;
     EXPECT_EQ(kv::Format("{0}/{1}", 3, 5), "3/5");
-    EXPECT_EQ(kv::Format("+{0}x{1:0.0}<size=18>(combo {2})</size>", 300, 1.5f, 2), "+300x1.5<size=18>(combo 2)</size>");
+    EXPECT_EQ(kv::Format("+{0}x{1:0.0}<size=18>(combo {2})</size>", 300, 1.5f, 2),
+              "+300x1.5<size=18>(combo 2)</size>");
     EXPECT_EQ(kv::Format("char{0:00},uUp{1:00},ball{2:00}", 7, 30, 1), "char07,uUp30,ball01");
 }
 
@@ -126,8 +127,12 @@ TEST(NumberFormat, CompositeSyntax) {
 
 TEST(NumberFormat, MalformedInputThrows) {
     const std::vector<std::pair<const char*, const char*>> composites = {
-        {"{0", "unclosed"}, {"{1}", "index past the arguments"}, {"a}b", "lone closing brace"},
-        {"{x}", "no index"}, {"{0,}", "no alignment"}, {"{0:{}", "brace inside the format"},
+        {"{0", "unclosed"},
+        {"{1}", "index past the arguments"},
+        {"a}b", "lone closing brace"},
+        {"{x}", "no index"},
+        {"{0,}", "no alignment"},
+        {"{0:{}", "brace inside the format"},
     };
     for (const auto& [f, why] : composites) EXPECT_THROW(kv::Format(f, 1), kv::FormatError) << why;
     EXPECT_THROW(kv::FormatValue(2.5, "D2"), kv::FormatError);
