@@ -154,6 +154,24 @@ bool isRangeIn(std::string_view rangeString, int val) {
     return false;
 }
 
+std::string MyEscapeURL(std::string_view url) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(url.size() * 3);
+    for (unsigned char c : url) {
+        if (IsAlnum(static_cast<char>(c)) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out.push_back(static_cast<char>(c));
+        } else if (c == ' ') {
+            out += "%20";
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 15]);
+        }
+    }
+    return out;
+}
+
 std::string getPreFixOfNumberdString(std::string_view str, std::string_view exceptString) {
     std::string s = RemoveAll(str, exceptString);
     s.resize(TrailingDigitsStart(s));

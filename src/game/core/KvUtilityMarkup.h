@@ -22,6 +22,10 @@ std::string removeCodeFromString(std::string_view source, std::string_view code)
 // ignored.
 bool isRangeIn(std::string_view rangeString, int val);
 
+// URL escaping for mail links: letters, digits and "-_.~" stay, every other byte becomes %XX,
+// and spaces become "%20" (not "+", which mail clients would show as is).
+std::string MyEscapeURL(std::string_view url);
+
 // "stage12" -> "stage". Every occurrence of `exceptString` is removed first.
 std::string getPreFixOfNumberdString(std::string_view str, std::string_view exceptString = {});
 // "stage12" -> 12; -1 when there is no trailing number (or it does not fit an int).

@@ -52,9 +52,10 @@ void AppendFractionPart(std::string& out, const DecimalDigits& d, int decimals) 
 
 namespace {
 
-// A standard format is one letter and at most nine digits; anything else is a custom format.
+// A standard format is one letter and at most two digits; anything else (also "N100") is a
+// custom format.
 bool ParseStandard(std::string_view format, char& letter, int& precision) {
-    if (format.empty() || format.size() > 10) return false;
+    if (format.empty() || format.size() > 3) return false;
     const char c = format[0];
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
     precision = -1;
@@ -87,7 +88,7 @@ std::string FormatValue(const FormatArg& value, std::string_view format) {
         default:
             break;
     }
-    if (std::string special = detail::NonFiniteText(value); !special.empty()) return special;
+    if (std::string nonFinite = detail::NonFiniteText(value); !nonFinite.empty()) return nonFinite;
     if (format.empty()) return detail::FormatStandard(value, 'G', -1);
     char letter = 0;
     int precision = -1;
@@ -153,19 +154,19 @@ std::string FormatList(std::string_view composite, std::span<const FormatArg> ar
             }
             skipSpaces();
         }
-        std::string_view spec;
+        std::string_view itemFormat;
         if (i < n && composite[i] == ':') {
             const size_t start = ++i;
             while (i < n && composite[i] != '}') {
                 if (composite[i] == '{') fail("'{' inside a format item");
                 ++i;
             }
-            spec = composite.substr(start, i - start);
+            itemFormat = composite.substr(start, i - start);
         }
         if (i >= n || composite[i] != '}') fail("unclosed format item");
         ++i;
         if (index >= args.size()) fail("argument index out of range");
-        std::string text = FormatValue(args[index], spec);
+        std::string text = FormatValue(args[index], itemFormat);
         const size_t len = CodePoints(text);
         if (static_cast<size_t>(width) > len) {
             const std::string pad(static_cast<size_t>(width) - len, ' ');

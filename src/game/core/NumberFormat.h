@@ -7,7 +7,7 @@
 //   kv::FormatValue(0.123f, "p1")                              -> "12.3 %"
 //
 // Composite strings: "{index[,alignment][:format]}", "{{" and "}}" for literal braces.
-// Standard formats (a letter plus an optional precision):
+// Standard formats (a letter plus an optional precision of 0 to 99):
 //   D  integers only, zero-filled to the precision ("D2": 5 -> "05")
 //   N  grouped, default 2 decimals ("N0": 1234.5 -> "1,235")
 //   F  fixed, default 2 decimals ("F1": 2.25 -> "2.3")

@@ -120,4 +120,10 @@ TEST(KvUtilityMarkup, NumberedNames) {
     }
 }
 
+TEST(KvUtilityMarkup, MailEscaping) {
+    EXPECT_EQ(KvUtility::MyEscapeURL("Soccer Swipe: 1+1=2?"), "Soccer%20Swipe%3A%201%2B1%3D2%3F");
+    EXPECT_EQ(KvUtility::MyEscapeURL("a-b_c.d~e"), "a-b_c.d~e");
+    EXPECT_EQ(KvUtility::MyEscapeURL("\xC3\xA9\n"), "%C3%A9%0A");
+}
+
 }  // namespace
