@@ -129,11 +129,10 @@ class KvHandler {
         static_assert(std::is_member_function_pointer_v<M>, "Bind takes a member function pointer");
         if (target == nullptr || method == nullptr)
             throw std::invalid_argument("KvHandler::Bind: null target");
-        // Store the object as the method's own class so that the same object reached through a
-        // derived or a base pointer still gives one identity.
-        // The const_cast is safe: the invocability check below already refused a non-const method
-        // on a const object.
         static_assert(std::is_invocable_v<M, T*, KvArg<Args>...>, "the method does not take these arguments");
+        // Store the object as the method's own class so that the same object reached through a
+        // derived or a base pointer still gives one identity. The const_cast is safe: the check
+        // above already refused a non-const method on a const object.
         using C = typename detail::MemberClass<M>::type;
         C* object = const_cast<C*>(static_cast<const C*>(target));
         return KvHandler(std::make_shared<detail::BoundHandler<C, M, Args...>>(object, method));

@@ -90,6 +90,11 @@ TEST_F(KvActionTest, IdentityOfBoundMethodsFreeFunctionsAndClosures) {
         H first, second;
         bool equal;
     };
+    struct Tagged {
+        int tag = 0;
+    };
+    struct Derived : Tagged, Probe {};
+    Derived derived;
     int x = 1, y = 1;
     auto makeCapturing = [](int* p) { return H([p] { ++*p; }); };
     const Row rows[] = {
@@ -98,6 +103,8 @@ TEST_F(KvActionTest, IdentityOfBoundMethodsFreeFunctionsAndClosures) {
         {"other method", H::Bind(&a, &Probe::Hit), H::Bind(&a, &Probe::HitConst), false},
         {"const object pointer", H::Bind(&a, &Probe::HitConst),
          H::Bind(static_cast<const Probe*>(&a), &Probe::HitConst), true},
+        {"derived and base pointer to one object", H::Bind(&derived, &Probe::Hit),
+         H::Bind(static_cast<Probe*>(&derived), &Probe::Hit), true},
         {"same free function", H(&FreeHit), H(&FreeHit), true},
         {"other free function", H(&FreeHit), H(&OtherFreeHit), false},
         {"one closure, same capture", makeCapturing(&x), makeCapturing(&x), true},
