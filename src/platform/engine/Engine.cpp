@@ -13,6 +13,8 @@ Engine* g_current = nullptr;
 }
 
 Engine::Engine() : _previous(g_current) {
+    static uint64_t nextId = 1;
+    _id = nextId++;
     g_current = this;
     _persistent = std::make_unique<Scene>();
     _persistent->name = "DontDestroyOnLoad";
@@ -36,6 +38,7 @@ Engine::~Engine() {
     for (auto& r : _routines)
         if (r.handle && !r.dead) r.handle.destroy();
     _routines.clear();
+    _services.clear();
     g_current = _previous;
 }
 
