@@ -2,6 +2,7 @@
 // KvUtility: the toolkit's stateless helpers, grouped by concern in the headers below.
 #include "game/core/KvUtilityMarkup.h"
 #include "game/core/KvUtilityMath.h"
+#include "game/core/KvUtilityScene.h"
 #include "game/core/KvUtilityScramble.h"
 #include "game/core/KvUtilityText.h"
 
