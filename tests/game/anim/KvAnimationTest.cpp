@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/anim/AnimTypes.h"
+#include "platform/engine/ContentLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
@@ -232,6 +234,30 @@ TEST_F(KvAnimationTest, ResetStartsTheCountAgainAndSpeedScalesTime) {
     Frames(30);
     EXPECT_EQ(ints, (std::vector<int64_t>{10, 20, 10, 20, 30, 40}));
     EXPECT_EQ(finished, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using KvAnimationContent = testsupport::EngineTest;
+
+TEST_F(KvAnimationContent, PlacedInContentByTypeAndEnumNamesAndStoppedByMessage) {
+    RegisterAnimTypes();
+    Content::BuildObjects(nlohmann::json::parse(R"({"objects": [
+        {"name": "delay", "components": [{"type": "KvAnimation", "animType": "wait", "animState": "play",
+                                          "totalDuration": 0.1, "stopAndDestroyObj": true}]},
+        {"name": "held", "components": [{"type": "KvAnimation", "animType": "wait", "animState": "play",
+                                         "totalDuration": 5}]}]})"),
+                          "inline", engine->ActiveScene());
+    Handle<GameObject> delay(engine->Find("delay"));
+    GameObject* held = engine->Find("held");
+    ASSERT_TRUE(delay);
+    Frames(10);
+    EXPECT_FALSE(delay) << "the wait ran out and took its object along";
+    EXPECT_TRUE(held->SendMessage("Stop"));
+    Frames(1);
+    EXPECT_EQ(held->GetComponent<KvAnimation>(), nullptr);
 }
 
 }  // namespace
