@@ -33,12 +33,12 @@ struct WireType {
     int32_t library = 0;
 };
 inline WireType Prim(uint8_t p) { return {0, p, {}, 0}; }
-inline WireType Str() { return {1}; }
-inline WireType Obj() { return {2}; }
+inline WireType Str() { return {1, 0, {}, 0}; }
+inline WireType Obj() { return {2, 0, {}, 0}; }
 inline WireType Sys(std::string name) { return {3, 0, std::move(name), 0}; }
 inline WireType Cls(std::string name, int32_t library) { return {4, 0, std::move(name), library}; }
-inline WireType ObjArr() { return {5}; }
-inline WireType StrArr() { return {6}; }
+inline WireType ObjArr() { return {5, 0, {}, 0}; }
+inline WireType StrArr() { return {6, 0, {}, 0}; }
 inline WireType PrimArr(uint8_t p) { return {7, p, {}, 0}; }
 
 struct MemberSpec {
