@@ -46,8 +46,12 @@ uint64_t ByteReader::U64() {
     return v;
 }
 
-float ByteReader::F32() { return std::bit_cast<float>(U32()); }
-double ByteReader::F64() { return std::bit_cast<double>(U64()); }
+float ByteReader::F32() {
+    return std::bit_cast<float>(U32());
+}
+double ByteReader::F64() {
+    return std::bit_cast<double>(U64());
+}
 
 std::string ByteReader::LengthPrefixedString() {
     size_t start = _pos;

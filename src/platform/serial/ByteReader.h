@@ -10,7 +10,7 @@
 namespace serial {
 
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const uint8_t> bytes) : _bytes(bytes) {}
 
     size_t Offset() const { return _pos; }
@@ -35,7 +35,7 @@ public:
     [[noreturn]] void Fail(std::string_view message) const { FailAt(_pos, message); }
     [[noreturn]] static void FailAt(size_t offset, std::string_view message);
 
-private:
+  private:
     void Need(size_t count, const char* what) const;
 
     std::span<const uint8_t> _bytes;

@@ -21,11 +21,16 @@ void ByteWriter::U64(uint64_t v) {
     for (int i = 0; i < 8; ++i) U8(static_cast<uint8_t>(v >> (8 * i)));
 }
 
-void ByteWriter::F32(float v) { U32(std::bit_cast<uint32_t>(v)); }
-void ByteWriter::F64(double v) { U64(std::bit_cast<uint64_t>(v)); }
+void ByteWriter::F32(float v) {
+    U32(std::bit_cast<uint32_t>(v));
+}
+void ByteWriter::F64(double v) {
+    U64(std::bit_cast<uint64_t>(v));
+}
 
 void ByteWriter::LengthPrefixedString(std::string_view text) {
-    if (text.size() > 0x7FFFFFFF) throw Error("string of " + std::to_string(text.size()) + " bytes is too long");
+    if (text.size() > 0x7FFFFFFF)
+        throw Error("string of " + std::to_string(text.size()) + " bytes is too long");
     if (!IsValidUtf8(text)) throw Error("string is not valid UTF-8");
     auto length = static_cast<uint32_t>(text.size());
     while (length >= 0x80) {
@@ -36,6 +41,8 @@ void ByteWriter::LengthPrefixedString(std::string_view text) {
     Bytes(text);
 }
 
-void ByteWriter::Bytes(std::string_view raw) { _bytes.insert(_bytes.end(), raw.begin(), raw.end()); }
+void ByteWriter::Bytes(std::string_view raw) {
+    _bytes.insert(_bytes.end(), raw.begin(), raw.end());
+}
 
 }  // namespace serial

@@ -7,7 +7,7 @@
 namespace serial {
 
 class ByteWriter {
-public:
+  public:
     void U8(uint8_t v) { _bytes.push_back(v); }
     void I8(int8_t v) { U8(static_cast<uint8_t>(v)); }
     void U16(uint16_t v);
@@ -25,7 +25,7 @@ public:
     const std::vector<uint8_t>& Data() const { return _bytes; }
     std::vector<uint8_t> Take() { return std::move(_bytes); }
 
-private:
+  private:
     std::vector<uint8_t> _bytes;
 };
 

@@ -13,8 +13,8 @@
 //       }
 //   };
 //
-// A class that cannot carry the function (or should not know about storage) gets a specialization
-// of serial::Describe<T> with the same static Get() instead.
+// A class that cannot carry the function (or should not know about storage) is described from
+// outside instead: `template <> struct serial::Describe<T>` with the same static Get().
 //
 // Reading a class instance into T:
 // - the stream's class name and library must be the description's;
@@ -40,16 +40,13 @@ namespace serial {
 template <class T>
 class ClassDescription;
 
-// Where a description is found: T::SerialDescription() unless specialized.
+// Where a description is found: T::SerialDescription(), unless Describe<T> is given for T.
 template <class T>
 struct Describe {
-    static const ClassDescription<T>& Get()
-        requires requires {
-            { T::SerialDescription() } -> std::same_as<const ClassDescription<T>&>;
-        }
-    {
-        return T::SerialDescription();
+    static const ClassDescription<T>& Get() requires requires {
+        { T::SerialDescription() } -> std::same_as<const ClassDescription<T>&>;
     }
+    { return T::SerialDescription(); }
 };
 
 template <class T>
@@ -59,24 +56,26 @@ concept Described = requires {
 
 template <class T>
 class ClassDescription {
-public:
+  public:
     // A class of one of the game's libraries (library is the full library name streams record).
-    ClassDescription(std::string name, std::string library) : _name(std::move(name)), _library(std::move(library)) {}
+    ClassDescription(std::string name, std::string library)
+        : _name(std::move(name)), _library(std::move(library)) {}
 
     // A class of the core library, written as a system class with no library record.
     static ClassDescription System(std::string name) { return ClassDescription(std::move(name)); }
 
-    // A stored data member.
-    template <class M>
-    ClassDescription& Field(std::string name, M T::*field) & {
+    // A stored data member (of T or of a base class of T).
+    template <class M, class Owner>
+    requires std::is_base_of_v<Owner, T> ClassDescription& Field(std::string name, M Owner::*field) & {
         static_assert(Storable<M>, "member type has no Codec");
-        Add(std::move(name), &Codec<M>::Type,
+        Add(
+            std::move(name), &Codec<M>::Type,
             [field](const T& object, WriteContext& ctx) { return Codec<M>::Write(object.*field, ctx); },
             [field](const Value& v, ReadContext& ctx, T& object) { Codec<M>::Read(v, ctx, object.*field); });
         return *this;
     }
-    template <class M>
-    ClassDescription&& Field(std::string name, M T::*field) && {
+    template <class M, class Owner>
+    requires std::is_base_of_v<Owner, T> ClassDescription && Field(std::string name, M Owner::*field) && {
         return std::move(Field(std::move(name), field));
     }
 
@@ -87,8 +86,11 @@ public:
     ClassDescription& Property(std::string name, Get get, Set set) & {
         using M = std::remove_cvref_t<std::invoke_result_t<Get&, const T&>>;
         static_assert(Storable<M>, "member type has no Codec");
-        Add(std::move(name), &Codec<M>::Type,
-            [get](const T& object, WriteContext& ctx) { return Codec<M>::Write(std::invoke(get, object), ctx); },
+        Add(
+            std::move(name), &Codec<M>::Type,
+            [get](const T& object, WriteContext& ctx) {
+                return Codec<M>::Write(std::invoke(get, object), ctx);
+            },
             [set](const Value& v, ReadContext& ctx, T& object) {
                 M m{};
                 Codec<M>::Read(v, ctx, m);
@@ -115,7 +117,8 @@ public:
             shape->name = _name;
             shape->library = _library;
             for (const auto& m : _members) {
-                if (shape->IndexOf(m.name)) throw Error("class " + _name + " describes member " + m.name + " twice");
+                if (shape->IndexOf(m.name))
+                    throw Error("class " + _name + " describes member " + m.name + " twice");
                 shape->memberNames.push_back(m.name);
                 shape->memberTypes.push_back(m.type());
             }
@@ -153,7 +156,7 @@ public:
         }
     }
 
-private:
+  private:
     explicit ClassDescription(std::string name) : _name(std::move(name)) {}
 
     struct Member {
@@ -215,7 +218,8 @@ ClassDescription<G> GuardedDescription(std::string name, std::string library) {
 // The same with explicit accessors: get(const G&) -> Plain and set(G&, Plain).
 template <class G, class Get, class Set>
 ClassDescription<G> GuardedDescription(std::string name, std::string library, Get get, Set set) {
-    return ClassDescription<G>(std::move(name), std::move(library)).Property("value", std::move(get), std::move(set));
+    return ClassDescription<G>(std::move(name), std::move(library))
+        .Property("value", std::move(get), std::move(set));
 }
 
 }  // namespace serial

@@ -26,11 +26,11 @@
 namespace serial {
 
 class WriteContext {
-public:
+  public:
     explicit WriteContext(Graph& graph) : _graph(graph) {}
     Graph& GetGraph() { return _graph; }
 
-private:
+  private:
     Graph& _graph;
 };
 
@@ -51,14 +51,38 @@ concept PlainInteger = std::is_integral_v<M> && !std::is_same_v<M, bool> && !std
 
 template <size_t Size, bool Signed>
 struct SizedInteger;
-template <> struct SizedInteger<1, true> { using type = int8_t; };
-template <> struct SizedInteger<1, false> { using type = uint8_t; };
-template <> struct SizedInteger<2, true> { using type = int16_t; };
-template <> struct SizedInteger<2, false> { using type = uint16_t; };
-template <> struct SizedInteger<4, true> { using type = int32_t; };
-template <> struct SizedInteger<4, false> { using type = uint32_t; };
-template <> struct SizedInteger<8, true> { using type = int64_t; };
-template <> struct SizedInteger<8, false> { using type = uint64_t; };
+template <>
+struct SizedInteger<1, true> {
+    using type = int8_t;
+};
+template <>
+struct SizedInteger<1, false> {
+    using type = uint8_t;
+};
+template <>
+struct SizedInteger<2, true> {
+    using type = int16_t;
+};
+template <>
+struct SizedInteger<2, false> {
+    using type = uint16_t;
+};
+template <>
+struct SizedInteger<4, true> {
+    using type = int32_t;
+};
+template <>
+struct SizedInteger<4, false> {
+    using type = uint32_t;
+};
+template <>
+struct SizedInteger<8, true> {
+    using type = int64_t;
+};
+template <>
+struct SizedInteger<8, false> {
+    using type = uint64_t;
+};
 
 // The Value alternative a C++ primitive is stored as.
 template <class M>
@@ -67,16 +91,39 @@ template <PlainInteger M>
 struct StoredPrimitive<M> {
     using type = typename SizedInteger<sizeof(M), std::is_signed_v<M>>::type;
 };
-template <> struct StoredPrimitive<bool> { using type = bool; };
-template <> struct StoredPrimitive<float> { using type = float; };
-template <> struct StoredPrimitive<double> { using type = double; };
-template <> struct StoredPrimitive<Char> { using type = Char; };
-template <> struct StoredPrimitive<Decimal> { using type = Decimal; };
-template <> struct StoredPrimitive<TimeSpan> { using type = TimeSpan; };
-template <> struct StoredPrimitive<DateTime> { using type = DateTime; };
+template <>
+struct StoredPrimitive<bool> {
+    using type = bool;
+};
+template <>
+struct StoredPrimitive<float> {
+    using type = float;
+};
+template <>
+struct StoredPrimitive<double> {
+    using type = double;
+};
+template <>
+struct StoredPrimitive<Char> {
+    using type = Char;
+};
+template <>
+struct StoredPrimitive<Decimal> {
+    using type = Decimal;
+};
+template <>
+struct StoredPrimitive<TimeSpan> {
+    using type = TimeSpan;
+};
+template <>
+struct StoredPrimitive<DateTime> {
+    using type = DateTime;
+};
 
 template <class M>
-concept PrimitiveValue = requires { typename StoredPrimitive<M>::type; };
+concept PrimitiveValue = requires {
+    typename StoredPrimitive<M>::type;
+};
 
 template <class M, class S>
 struct PrimitiveCodecOf {
@@ -85,7 +132,8 @@ struct PrimitiveCodecOf {
     static Value Write(const M& v, WriteContext&) { return Value(static_cast<S>(v)); }
     static void Read(const Value& v, ReadContext& ctx, M& out) {
         const S* p = std::get_if<S>(&v);
-        if (!p) ctx.Fail("expected " + PrimitiveTypeName(PrimitiveOf<S>::kType) + ", found " + ctx.Describe(v));
+        if (!p)
+            ctx.Fail("expected " + PrimitiveTypeName(PrimitiveOf<S>::kType) + ", found " + ctx.Describe(v));
         out = static_cast<M>(*p);
     }
 };
@@ -96,8 +144,9 @@ struct Codec<M> : PrimitiveCodecOf<M, typename StoredPrimitive<M>::type> {};
 // Enums travel as their underlying integer, exactly as an enum-typed field does on the format's
 // own platform; a list of an enum is therefore a list of that integer type.
 template <class M>
-    requires std::is_enum_v<M>
-struct Codec<M> : PrimitiveCodecOf<M, typename StoredPrimitive<std::underlying_type_t<M>>::type> {};
+requires std::is_enum_v<M>
+struct Codec<M> : PrimitiveCodecOf<M, typename StoredPrimitive<std::underlying_type_t<M>>::type> {
+};
 
 // --- strings ---------------------------------------------------------------------------------
 
@@ -183,18 +232,19 @@ struct Codec<std::vector<E, A>> {
     static MemberType Type() { return MemberType::SystemClass(ListClassName(Codec<E>::Type())); }
 
     static const std::shared_ptr<const ClassShape>& Shape() {
-        static const std::shared_ptr<const ClassShape> shape = std::make_shared<const ClassShape>(ClassShape{
-            ListClassName(Codec<E>::Type()),
-            std::nullopt,
-            {"_items", "_size", "_version"},
-            {ArrayOf(Codec<E>::Type()), MemberType::Primitive(PrimitiveType::Int32),
-             MemberType::Primitive(PrimitiveType::Int32)},
-            true});
+        static const std::shared_ptr<const ClassShape> shape = std::make_shared<const ClassShape>(
+            ClassShape{ListClassName(Codec<E>::Type()),
+                       std::nullopt,
+                       {"_items", "_size", "_version"},
+                       {ArrayOf(Codec<E>::Type()), MemberType::Primitive(PrimitiveType::Int32),
+                        MemberType::Primitive(PrimitiveType::Int32)},
+                       true});
         return shape;
     }
 
     static Value Write(const std::vector<E, A>& v, WriteContext& ctx) {
-        if (v.size() > 0x7FFFFFFF) throw Error("list of " + std::to_string(v.size()) + " elements is too long");
+        if (v.size() > 0x7FFFFFFF)
+            throw Error("list of " + std::to_string(v.size()) + " elements is too long");
         Ref items = WriteArray<E>(v, ctx);
         return ctx.GetGraph().AddClass(Shape(), {items, static_cast<int32_t>(v.size()), int32_t{0}});
     }
@@ -218,7 +268,8 @@ struct Codec<std::vector<E, A>> {
         }
         std::vector<E, A> result;
         result.reserve(static_cast<size_t>(*size));
-        ReadElements<E>(*items, static_cast<size_t>(*size), ctx, [&](E&& e) { result.push_back(std::move(e)); });
+        ReadElements<E>(*items, static_cast<size_t>(*size), ctx,
+                        [&](E&& e) { result.push_back(std::move(e)); });
         out = std::move(result);
     }
 };
@@ -232,16 +283,17 @@ template <class MapT, class K, class V>
 struct MapCodec {
     static constexpr bool kReference = true;
     static MemberType Type() {
-        return MemberType::Class(MapClassName(Codec<K>::Type(), Codec<V>::Type()), std::string(kCollectionsLibrary));
+        return MemberType::Class(MapClassName(Codec<K>::Type(), Codec<V>::Type()),
+                                 std::string(kCollectionsLibrary));
     }
 
     static const std::shared_ptr<const ClassShape>& Shape() {
-        static const std::shared_ptr<const ClassShape> shape = std::make_shared<const ClassShape>(ClassShape{
-            MapClassName(Codec<K>::Type(), Codec<V>::Type()),
-            std::string(kCollectionsLibrary),
-            {"keys", "values"},
-            {ArrayOf(Codec<K>::Type()), ArrayOf(Codec<V>::Type())},
-            true});
+        static const std::shared_ptr<const ClassShape> shape = std::make_shared<const ClassShape>(
+            ClassShape{MapClassName(Codec<K>::Type(), Codec<V>::Type()),
+                       std::string(kCollectionsLibrary),
+                       {"keys", "values"},
+                       {ArrayOf(Codec<K>::Type()), ArrayOf(Codec<V>::Type())},
+                       true});
         return shape;
     }
 
@@ -349,7 +401,7 @@ struct Codec<std::variant<Alts...>> {
         if (!done) ctx.Fail("no alternative of the variant holds " + ctx.Describe(v));
     }
 
-private:
+  private:
     static MemberType HeldType(const Value& v, ReadContext& ctx) {
         if (IsNull(v)) return MemberType::Object();
         const Ref* ref = AsRef(v);

@@ -12,7 +12,8 @@ std::optional<size_t> ClassShape::IndexOf(std::string_view memberName) const {
 }
 
 MemberType TypeOf(const ClassShape& shape) {
-    return shape.IsSystem() ? MemberType::SystemClass(shape.name) : MemberType::Class(shape.name, *shape.library);
+    return shape.IsSystem() ? MemberType::SystemClass(shape.name)
+                            : MemberType::Class(shape.name, *shape.library);
 }
 
 const Value* ClassNode::Member(std::string_view name) const {
@@ -54,10 +55,18 @@ Node& Graph::At(Ref ref) {
     return _nodes[ref.index];
 }
 
-const ClassNode* Graph::AsClass(Ref ref) const { return Contains(ref) ? std::get_if<ClassNode>(&_nodes[ref.index]) : nullptr; }
-ClassNode* Graph::AsClass(Ref ref) { return Contains(ref) ? std::get_if<ClassNode>(&_nodes[ref.index]) : nullptr; }
-const ArrayNode* Graph::AsArray(Ref ref) const { return Contains(ref) ? std::get_if<ArrayNode>(&_nodes[ref.index]) : nullptr; }
-const StringNode* Graph::AsString(Ref ref) const { return Contains(ref) ? std::get_if<StringNode>(&_nodes[ref.index]) : nullptr; }
+const ClassNode* Graph::AsClass(Ref ref) const {
+    return Contains(ref) ? std::get_if<ClassNode>(&_nodes[ref.index]) : nullptr;
+}
+ClassNode* Graph::AsClass(Ref ref) {
+    return Contains(ref) ? std::get_if<ClassNode>(&_nodes[ref.index]) : nullptr;
+}
+const ArrayNode* Graph::AsArray(Ref ref) const {
+    return Contains(ref) ? std::get_if<ArrayNode>(&_nodes[ref.index]) : nullptr;
+}
+const StringNode* Graph::AsString(Ref ref) const {
+    return Contains(ref) ? std::get_if<StringNode>(&_nodes[ref.index]) : nullptr;
+}
 
 std::string SlotProblem(const Graph& graph, const MemberType& type, const Value& value) {
     if (type.binary == BinaryType::Primitive) {
@@ -77,11 +86,19 @@ std::string SlotProblem(const Graph& graph, const MemberType& type, const Value&
     if (type.binary == BinaryType::Object) return {};
     const Node& node = graph.At(*ref);
     if (std::holds_alternative<StringNode>(node)) {
-        return type.binary == BinaryType::String ? std::string() : "a string in a " + type.ToString() + " slot";
+        return type.binary == BinaryType::String ? std::string()
+                                                 : "a string in a " + type.ToString() + " slot";
     }
     if (const auto* array = std::get_if<ArrayNode>(&node)) {
-        MemberType arrayType = ArrayOf(array->elementType);
-        if (arrayType == type) return {};
+        if (ArrayOf(array->elementType) == type) return {};
+        // Arrays are covariant on the format's platform: an object[] or Base[] member may hold a
+        // string[] or Derived[]. Primitive arrays and string arrays are exact.
+        bool referenceElements = array->elementType.binary != BinaryType::Primitive;
+        if (type.binary == BinaryType::ObjectArray && referenceElements) return {};
+        if ((type.binary == BinaryType::SystemClass || type.binary == BinaryType::Class) &&
+            referenceElements) {
+            return {};
+        }
         return "an array of " + array->elementType.ToString() + " in a " + type.ToString() + " slot";
     }
     if (type.binary == BinaryType::SystemClass || type.binary == BinaryType::Class) return {};

@@ -55,7 +55,7 @@ struct StringNode {
 using Node = std::variant<ClassNode, ArrayNode, StringNode>;
 
 class Graph {
-public:
+  public:
     // Shapes are checked (one type per member when typed); values must match the member count.
     Ref AddClass(std::shared_ptr<const ClassShape> shape, std::vector<Value> values);
     Ref AddArray(MemberType elementType, std::vector<Value> elements);
@@ -79,14 +79,15 @@ public:
     // For the reader, which learns an object's kind only when its record arrives.
     void Replace(Ref ref, Node node) { At(ref) = std::move(node); }
 
-private:
+  private:
     std::vector<Node> _nodes;
     std::optional<Ref> _root;
 };
 
 // Why `value` cannot sit in a slot declared as `type` (a primitive in a reference slot, a class in
 // a string slot, an array whose element type does not give `type`, ...); empty when it can.
-// Class names of referenced instances are left to the typed layer: a slot may hold a subclass.
+// Class names of referenced instances and arrays are left to the typed layer: a slot may hold a
+// subclass, or an array of one.
 std::string SlotProblem(const Graph& graph, const MemberType& type, const Value& value);
 
 }  // namespace serial

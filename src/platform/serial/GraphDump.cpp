@@ -32,7 +32,7 @@ std::string Format(const char* pattern, F value) {
 }
 
 class Dumper {
-public:
+  public:
     explicit Dumper(const Graph& graph) : _graph(graph) {}
 
     std::string Run() {
@@ -47,7 +47,7 @@ public:
         return _out;
     }
 
-private:
+  private:
     int Number(Ref ref) {
         auto [it, added] = _numbers.emplace(ref.index, static_cast<int>(_numbers.size()) + 1);
         if (added) _queue.push_back(ref);
@@ -81,7 +81,8 @@ private:
             }
         } else {
             const auto& a = std::get<ArrayNode>(node);
-            _out += head + "array of " + a.elementType.ToString() + " (" + std::to_string(a.elements.size()) + ")";
+            _out += head + "array of " + a.elementType.ToString() + " (" + std::to_string(a.elements.size()) +
+                    ")";
             for (size_t e = 0; e < a.elements.size(); ++e) {
                 _out += (e == 0 ? ": " : ", ") + ValueText(a.elements[e]);
             }
@@ -114,7 +115,8 @@ std::string DumpPrimitive(const Value& value) {
             } else if constexpr (std::is_same_v<V, TimeSpan>) {
                 return "TimeSpan(" + std::to_string(v.ticks) + ")";
             } else if constexpr (std::is_same_v<V, DateTime>) {
-                return "DateTime(" + std::to_string(v.Ticks()) + ", kind " + std::to_string(v.KindBits()) + ")";
+                return "DateTime(" + std::to_string(v.Ticks()) + ", kind " + std::to_string(v.KindBits()) +
+                       ")";
             } else if constexpr (std::is_same_v<V, std::monostate>) {
                 return "null";
             } else if constexpr (std::is_same_v<V, Ref>) {
@@ -129,6 +131,8 @@ std::string DumpPrimitive(const Value& value) {
         value);
 }
 
-std::string DumpGraph(const Graph& graph) { return Dumper(graph).Run(); }
+std::string DumpGraph(const Graph& graph) {
+    return Dumper(graph).Run();
+}
 
 }  // namespace serial

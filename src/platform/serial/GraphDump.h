@@ -1,5 +1,5 @@
 #pragma once
-// A canonical text form of a graph, for tests and save-inspection tools: nodes reachable from the
+// A canonical text form of a graph, for tests and tools that show saves: nodes reachable from the
 // root, numbered #1, #2, ... in breadth-first order, so two graphs with the same content give the
 // same text however their nodes are stored.
 //

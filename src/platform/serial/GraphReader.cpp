@@ -22,7 +22,7 @@ struct Slot {
 };
 
 class GraphReader {
-public:
+  public:
     GraphReader(std::span<const uint8_t> bytes, const ReadLimits& limits)
         : _in(bytes), _limits(limits), _budget(limits.maxAllocation) {}
 
@@ -51,7 +51,7 @@ public:
         return std::move(_graph);
     }
 
-private:
+  private:
     static bool IsObjectRecord(uint8_t type) {
         switch (static_cast<RecordType>(type)) {
             case RecordType::ClassWithId:
@@ -63,8 +63,10 @@ private:
             case RecordType::BinaryArray:
             case RecordType::ArraySinglePrimitive:
             case RecordType::ArraySingleObject:
-            case RecordType::ArraySingleString: return true;
-            default: return false;
+            case RecordType::ArraySingleString:
+                return true;
+            default:
+                return false;
         }
     }
 
@@ -117,7 +119,8 @@ private:
                 ClassWithId r = ReadClassWithId(_in);
                 auto meta = _metadata.find(r.metadataId);
                 if (meta == _metadata.end()) {
-                    ByteReader::FailAt(at, "ClassWithId refers to metadata id " + std::to_string(r.metadataId) +
+                    ByteReader::FailAt(at, "ClassWithId refers to metadata id " +
+                                               std::to_string(r.metadataId) +
                                                ", which no earlier class record has");
                 }
                 return ReadInstance(r.objectId, meta->second, at, depth);
@@ -167,14 +170,15 @@ private:
                 if (r.elementType.binary == BinaryType::Primitive) {
                     return ReadPrimitiveArray(r.objectId, r.lengths[0], r.elementType.primitive, at);
                 }
-                MemberType element{r.elementType.binary, r.elementType.primitive, std::move(r.elementType.className),
-                                   {}};
+                MemberType element{
+                    r.elementType.binary, r.elementType.primitive, std::move(r.elementType.className), {}};
                 bool isClass = element.binary == BinaryType::Class;
                 Ref ref = ReadArray(r.objectId, r.lengths[0], std::move(element), at, depth);
                 if (isClass) _arrayLibraryFixups.push_back({ref, r.elementType.libraryId, at});
                 return ref;
             }
-            default: ByteReader::FailAt(at, RecordTypeName(type) + " is not an object record");
+            default:
+                ByteReader::FailAt(at, RecordTypeName(type) + " is not an object record");
         }
     }
 
@@ -215,7 +219,8 @@ private:
         return ReadInstance(objectId, frozen, at, depth);
     }
 
-    Ref ReadInstance(int32_t objectId, const std::shared_ptr<const ClassShape>& shape, size_t at, size_t depth) {
+    Ref ReadInstance(int32_t objectId, const std::shared_ptr<const ClassShape>& shape, size_t at,
+                     size_t depth) {
         Ref ref = Define(objectId, at);
         size_t count = shape->memberNames.size();
         _budget.Charge(count, sizeof(Value));
@@ -237,8 +242,8 @@ private:
                     _in.Fail("null run passes the last member of class " + shape->name);
                 }
                 if (shape->typed && shape->memberTypes[values.size()].binary == BinaryType::Primitive) {
-                    _in.Fail("null run covers primitive member " + shape->memberNames[values.size()] + " of class " +
-                             shape->name);
+                    _in.Fail("null run covers primitive member " + shape->memberNames[values.size()] +
+                             " of class " + shape->name);
                 }
                 values.emplace_back();
             }
@@ -294,14 +299,21 @@ private:
             size_t at = _in.Offset();
             uint8_t type = _in.U8();
             switch (static_cast<RecordType>(type)) {
-                case RecordType::BinaryLibrary: ReadLibrary(); continue;
-                case RecordType::MemberReference: return {Reference(ReadMemberReference(_in).idRef, at + 1)};
-                case RecordType::ObjectNull: return {Value{}, 1};
-                case RecordType::ObjectNullMultiple256: return {Value{}, ReadObjectNullMultiple256(_in).nullCount};
+                case RecordType::BinaryLibrary:
+                    ReadLibrary();
+                    continue;
+                case RecordType::MemberReference:
+                    return {Reference(ReadMemberReference(_in).idRef, at + 1)};
+                case RecordType::ObjectNull:
+                    return {Value{}, 1};
+                case RecordType::ObjectNullMultiple256:
+                    return {Value{}, ReadObjectNullMultiple256(_in).nullCount};
                 case RecordType::ObjectNullMultiple:
                     return {Value{}, static_cast<uint32_t>(ReadObjectNullMultiple(_in).nullCount)};
-                case RecordType::MemberPrimitiveTyped: return {ReadMemberPrimitiveTyped(_in, _budget).value};
-                default: break;
+                case RecordType::MemberPrimitiveTyped:
+                    return {ReadMemberPrimitiveTyped(_in, _budget).value};
+                default:
+                    break;
             }
             if (!IsObjectRecord(type)) {
                 ByteReader::FailAt(at, RecordTypeName(type) + " cannot stand for a member or element");
@@ -321,7 +333,8 @@ private:
         }
         for (const auto& fix : _libraryFixups) *fix.target = LibraryName(fix.libraryId, fix.at);
         for (const auto& fix : _arrayLibraryFixups) {
-            std::get<ArrayNode>(_graph.At(fix.array)).elementType.library = LibraryName(fix.libraryId, fix.at);
+            std::get<ArrayNode>(_graph.At(fix.array)).elementType.library =
+                LibraryName(fix.libraryId, fix.at);
         }
         if (rootId != 0) {
             auto it = _ids.find(rootId);

@@ -17,7 +17,7 @@ namespace {
 using namespace records;
 
 class GraphWriter {
-public:
+  public:
     explicit GraphWriter(const Graph& graph)
         : _graph(graph), _ids(graph.Size(), 0), _written(graph.Size(), false) {}
 
@@ -41,9 +41,10 @@ public:
         return _out.Take();
     }
 
-private:
+  private:
     void CheckRef(Ref ref) const {
-        if (!_graph.Contains(ref)) throw Error("reference to node " + std::to_string(ref.index) + " outside the graph");
+        if (!_graph.Contains(ref))
+            throw Error("reference to node " + std::to_string(ref.index) + " outside the graph");
     }
 
     int32_t NextId() {
@@ -129,7 +130,8 @@ private:
             if (shape.typed) {
                 std::string problem = SlotProblem(_graph, shape.memberTypes[i], v);
                 if (!problem.empty()) {
-                    throw Error("member " + shape.memberNames[i] + " of class " + shape.name + " holds " + problem);
+                    throw Error("member " + shape.memberNames[i] + " of class " + shape.name + " holds " +
+                                problem);
                 }
                 if (shape.memberTypes[i].binary == BinaryType::Primitive) {
                     WritePrimitive(_out, v);
@@ -155,7 +157,8 @@ private:
         const MemberType& type = node.elementType;
         for (size_t e = 0; e < node.elements.size(); ++e) {
             std::string problem = SlotProblem(_graph, type, node.elements[e]);
-            if (!problem.empty()) throw Error("element " + std::to_string(e) + " of an array holds " + problem);
+            if (!problem.empty())
+                throw Error("element " + std::to_string(e) + " of an array holds " + problem);
         }
         switch (type.binary) {
             case BinaryType::Primitive:
@@ -163,14 +166,22 @@ private:
                 Write(_out, ArraySinglePrimitive{{id, length}, type.primitive});
                 for (const auto& v : node.elements) WritePrimitive(_out, v);
                 return;
-            case BinaryType::String: Write(_out, ArraySingleString{{id, length}}); break;
-            case BinaryType::Object: Write(_out, ArraySingleObject{{id, length}}); break;
+            case BinaryType::String:
+                Write(_out, ArraySingleString{{id, length}});
+                break;
+            case BinaryType::Object:
+                Write(_out, ArraySingleObject{{id, length}});
+                break;
             default: {
-                bool ofArrays = type.binary == BinaryType::ObjectArray || type.binary == BinaryType::StringArray ||
+                bool ofArrays = type.binary == BinaryType::ObjectArray ||
+                                type.binary == BinaryType::StringArray ||
                                 type.binary == BinaryType::PrimitiveArray;
                 WireType element = ToWire(type);
-                Write(_out, BinaryArray{id, ofArrays ? BinaryArrayType::Jagged : BinaryArrayType::Single, 1,
-                                        {length}, std::move(element)});
+                Write(_out, BinaryArray{id,
+                                        ofArrays ? BinaryArrayType::Jagged : BinaryArrayType::Single,
+                                        1,
+                                        {length},
+                                        std::move(element)});
                 break;
             }
         }
@@ -225,6 +236,8 @@ private:
 
 }  // namespace
 
-std::vector<uint8_t> WriteGraph(const Graph& graph) { return GraphWriter(graph).Run(); }
+std::vector<uint8_t> WriteGraph(const Graph& graph) {
+    return GraphWriter(graph).Run();
+}
 
 }  // namespace serial

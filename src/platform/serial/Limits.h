@@ -17,7 +17,7 @@ struct ReadLimits {
 
 // A running total checked before each allocation.
 class Budget {
-public:
+  public:
     explicit Budget(size_t limit) : _limit(limit) {}
     // Throws Error when `bytes` more would pass the limit.
     void Charge(size_t bytes);
@@ -25,7 +25,7 @@ public:
     void Charge(size_t count, size_t each);
     size_t Used() const { return _used; }
 
-private:
+  private:
     size_t _limit;
     size_t _used = 0;
 };

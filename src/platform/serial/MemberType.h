@@ -24,7 +24,9 @@ struct MemberType {
     }
     static MemberType ObjectArray() { return {BinaryType::ObjectArray, PrimitiveType::None, {}, {}}; }
     static MemberType StringArray() { return {BinaryType::StringArray, PrimitiveType::None, {}, {}}; }
-    static MemberType PrimitiveArray(PrimitiveType type) { return {BinaryType::PrimitiveArray, type, {}, {}}; }
+    static MemberType PrimitiveArray(PrimitiveType type) {
+        return {BinaryType::PrimitiveArray, type, {}, {}};
+    }
 
     bool operator==(const MemberType&) const = default;
 

@@ -42,30 +42,43 @@ Value ReadPrimitive(ByteReader& in, PrimitiveType type) {
             if (b > 1) ByteReader::FailAt(start, "boolean byte " + std::to_string(b) + " is neither 0 nor 1");
             return b == 1;
         }
-        case PrimitiveType::Byte: return in.U8();
-        case PrimitiveType::Char: return ReadChar(in);
+        case PrimitiveType::Byte:
+            return in.U8();
+        case PrimitiveType::Char:
+            return ReadChar(in);
         case PrimitiveType::Decimal: {
             std::string text = in.LengthPrefixedString();
             auto d = Decimal::Parse(text);
             if (!d) ByteReader::FailAt(start, "decimal text \"" + text.substr(0, 40) + "\" is not a decimal");
             return *d;
         }
-        case PrimitiveType::Double: return in.F64();
-        case PrimitiveType::Int16: return in.I16();
-        case PrimitiveType::Int32: return in.I32();
-        case PrimitiveType::Int64: return in.I64();
-        case PrimitiveType::SByte: return in.I8();
-        case PrimitiveType::Single: return in.F32();
-        case PrimitiveType::TimeSpan: return TimeSpan{in.I64()};
+        case PrimitiveType::Double:
+            return in.F64();
+        case PrimitiveType::Int16:
+            return in.I16();
+        case PrimitiveType::Int32:
+            return in.I32();
+        case PrimitiveType::Int64:
+            return in.I64();
+        case PrimitiveType::SByte:
+            return in.I8();
+        case PrimitiveType::Single:
+            return in.F32();
+        case PrimitiveType::TimeSpan:
+            return TimeSpan{in.I64()};
         case PrimitiveType::DateTime: {
             DateTime d{in.U64()};
             if (!d.IsValid()) ByteReader::FailAt(start, "date-time ticks past the last representable date");
             return d;
         }
-        case PrimitiveType::UInt16: return in.U16();
-        case PrimitiveType::UInt32: return in.U32();
-        case PrimitiveType::UInt64: return in.U64();
-        default: break;
+        case PrimitiveType::UInt16:
+            return in.U16();
+        case PrimitiveType::UInt32:
+            return in.U32();
+        case PrimitiveType::UInt64:
+            return in.U64();
+        default:
+            break;
     }
     ByteReader::FailAt(start, PrimitiveTypeName(type) + " is not a primitive value type");
 }
@@ -120,13 +133,17 @@ size_t MinWireSize(PrimitiveType type) {
         case PrimitiveType::Byte:
         case PrimitiveType::SByte:
         case PrimitiveType::Char:
-        case PrimitiveType::Decimal: return 1;
+        case PrimitiveType::Decimal:
+            return 1;
         case PrimitiveType::Int16:
-        case PrimitiveType::UInt16: return 2;
+        case PrimitiveType::UInt16:
+            return 2;
         case PrimitiveType::Int32:
         case PrimitiveType::UInt32:
-        case PrimitiveType::Single: return 4;
-        default: return 8;
+        case PrimitiveType::Single:
+            return 4;
+        default:
+            return 8;
     }
 }
 

@@ -10,7 +10,9 @@ using U128 = unsigned __int128;
 
 constexpr U128 kMaxMagnitude = (static_cast<U128>(1) << 96) - 1;
 
-U128 Magnitude(const Decimal& d) { return (static_cast<U128>(d.high) << 64) | d.low; }
+U128 Magnitude(const Decimal& d) {
+    return (static_cast<U128>(d.high) << 64) | d.low;
+}
 
 }  // namespace
 

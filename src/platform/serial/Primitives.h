@@ -21,7 +21,7 @@ struct TimeSpan {
     bool operator==(const TimeSpan&) const = default;
 };
 
-enum class DateTimeKind : uint8_t { Unspecified = 0, Utc = 1, Local = 2 };
+enum class DateTimeKind : uint8_t { Unknown = 0, Utc = 1, Local = 2 };
 
 // Ticks since 0001-01-01 in the low 62 bits, the kind in the top two. The raw kind 3 (a local
 // time inside a daylight-saving overlap) is kept as it came.
@@ -32,7 +32,7 @@ struct DateTime {
 
     static DateTime FromTicks(int64_t ticks, DateTimeKind kind);
     int64_t Ticks() const { return static_cast<int64_t>(raw & 0x3FFFFFFFFFFFFFFFull); }
-    // 0 unspecified, 1 UTC, 2 and 3 local.
+    // 0 neither UTC nor local, 1 UTC, 2 and 3 local.
     unsigned KindBits() const { return static_cast<unsigned>(raw >> 62); }
     bool IsValid() const { return Ticks() <= kMaxTicks; }
     bool operator==(const DateTime&) const = default;

@@ -71,8 +71,9 @@ const ClassNode& ReadContext::ExpectClass(const Value& value, const MemberType& 
     const Ref* r = AsRef(value);
     const ClassNode* node = r ? _graph.AsClass(*r) : nullptr;
     if (!node || TypeOf(*node->shape) != type) {
-        std::string wanted = type.binary == BinaryType::Class ? "class " + type.className + " [" + type.library + "]"
-                                                              : "class " + type.className + " (system)";
+        std::string wanted = type.binary == BinaryType::Class
+                                 ? "class " + type.className + " [" + type.library + "]"
+                                 : "class " + type.className + " (system)";
         Fail("expected " + wanted + ", found " + Describe(value));
     }
     if (ref) *ref = *r;
@@ -96,7 +97,8 @@ const std::string& ReadContext::ExpectString(const Value& value) const {
     return node->value;
 }
 
-std::vector<const Value*> ReadContext::MatchMembers(const ClassNode& node, std::span<const std::string_view> names,
+std::vector<const Value*> ReadContext::MatchMembers(const ClassNode& node,
+                                                    std::span<const std::string_view> names,
                                                     std::span<const MemberType> types) const {
     const ClassShape& shape = *node.shape;
     std::vector<const Value*> found(names.size(), nullptr);

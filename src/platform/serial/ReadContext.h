@@ -14,7 +14,7 @@
 namespace serial {
 
 class ReadContext {
-public:
+  public:
     ReadContext(const Graph& graph, const ReadLimits& limits);
 
     const Graph& GetGraph() const { return _graph; }
@@ -26,28 +26,28 @@ public:
 
     // Appends a path segment for as long as it lives.
     class PathScope {
-    public:
+      public:
         PathScope(const PathScope&) = delete;
         PathScope& operator=(const PathScope&) = delete;
         ~PathScope() { _ctx._path.resize(_mark); }
 
-    private:
+      private:
         friend class ReadContext;
         PathScope(ReadContext& ctx, size_t mark) : _ctx(ctx), _mark(mark) {}
         ReadContext& _ctx;
         size_t _mark;
     };
     PathScope Member(std::string_view name);  // ".name", or "name" at the start
-    PathScope Element(size_t index);         // "[index]"
+    PathScope Element(size_t index);          // "[index]"
 
     // Marks a node as being read for as long as it lives; fails on re-entry and past maxDepth.
     class NodeScope {
-    public:
+      public:
         NodeScope(const NodeScope&) = delete;
         NodeScope& operator=(const NodeScope&) = delete;
         ~NodeScope() { _ctx._active.pop_back(); }
 
-    private:
+      private:
         friend class ReadContext;
         explicit NodeScope(ReadContext& ctx) : _ctx(ctx) {}
         ReadContext& _ctx;
@@ -68,7 +68,7 @@ public:
     // "null", "Int32", "a string", "an array of Byte", "class Foo [Lib]": what a value is, for messages.
     std::string Describe(const Value& value) const;
 
-private:
+  private:
     const Graph& _graph;
     ReadLimits _limits;
     Budget _budget;

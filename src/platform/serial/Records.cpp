@@ -7,7 +7,9 @@ namespace serial::records {
 
 namespace {
 
-void Type(ByteWriter& out, RecordType type) { out.U8(static_cast<uint8_t>(type)); }
+void Type(ByteWriter& out, RecordType type) {
+    out.U8(static_cast<uint8_t>(type));
+}
 
 void WriteClassInfo(ByteWriter& out, const ClassInfo& info) {
     out.I32(info.objectId);
@@ -19,13 +21,18 @@ void WriteClassInfo(ByteWriter& out, const ClassInfo& info) {
 void WriteAdditionalInfo(ByteWriter& out, const WireType& type) {
     switch (type.binary) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray: out.U8(static_cast<uint8_t>(type.primitive)); break;
-        case BinaryType::SystemClass: out.LengthPrefixedString(type.className); break;
+        case BinaryType::PrimitiveArray:
+            out.U8(static_cast<uint8_t>(type.primitive));
+            break;
+        case BinaryType::SystemClass:
+            out.LengthPrefixedString(type.className);
+            break;
         case BinaryType::Class:
             out.LengthPrefixedString(type.className);
             out.I32(type.libraryId);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -74,13 +81,18 @@ BinaryType ReadBinaryType(ByteReader& in) {
 void ReadAdditionalInfo(ByteReader& in, Budget& budget, WireType& type) {
     switch (type.binary) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray: type.primitive = ReadValuePrimitiveType(in); break;
-        case BinaryType::SystemClass: type.className = ReadString(in, budget); break;
+        case BinaryType::PrimitiveArray:
+            type.primitive = ReadValuePrimitiveType(in);
+            break;
+        case BinaryType::SystemClass:
+            type.className = ReadString(in, budget);
+            break;
         case BinaryType::Class:
             type.className = ReadString(in, budget);
             type.libraryId = in.I32();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -169,7 +181,9 @@ void Write(ByteWriter& out, const MemberPrimitiveTyped& r) {
     WritePrimitive(out, r.value);
 }
 
-void Write(ByteWriter& out, const ObjectNull&) { Type(out, RecordType::ObjectNull); }
+void Write(ByteWriter& out, const ObjectNull&) {
+    Type(out, RecordType::ObjectNull);
+}
 
 void Write(ByteWriter& out, const ObjectNullMultiple& r) {
     Type(out, RecordType::ObjectNullMultiple);
@@ -207,7 +221,9 @@ void Write(ByteWriter& out, const ArraySingleString& r) {
     WriteArrayInfo(out, r.info);
 }
 
-void Write(ByteWriter& out, const MessageEnd&) { Type(out, RecordType::MessageEnd); }
+void Write(ByteWriter& out, const MessageEnd&) {
+    Type(out, RecordType::MessageEnd);
+}
 
 SerializationHeader ReadSerializationHeader(ByteReader& in) {
     SerializationHeader r;
@@ -270,7 +286,9 @@ BinaryObjectString ReadBinaryObjectString(ByteReader& in, Budget& budget) {
     return r;
 }
 
-MemberReference ReadMemberReference(ByteReader& in) { return MemberReference{in.I32()}; }
+MemberReference ReadMemberReference(ByteReader& in) {
+    return MemberReference{in.I32()};
+}
 
 MemberPrimitiveTyped ReadMemberPrimitiveTyped(ByteReader& in, Budget& budget) {
     PrimitiveType type = ReadValuePrimitiveType(in);
@@ -301,16 +319,22 @@ BinaryArray ReadBinaryArray(ByteReader& in, Budget& budget) {
     uint8_t rawType = in.U8();
     switch (rawType) {
         case 0:
-        case 1: r.arrayType = static_cast<BinaryArrayType>(rawType); break;
-        case 2: ByteReader::FailAt(at, "rectangular (multi-dimensional) arrays are not supported");
+        case 1:
+            r.arrayType = static_cast<BinaryArrayType>(rawType);
+            break;
+        case 2:
+            ByteReader::FailAt(at, "rectangular (multi-dimensional) arrays are not supported");
         case 3:
         case 4:
-        case 5: ByteReader::FailAt(at, "arrays with lower bounds are not supported");
-        default: ByteReader::FailAt(at, "invalid array type " + std::to_string(rawType));
+        case 5:
+            ByteReader::FailAt(at, "arrays with lower bounds are not supported");
+        default:
+            ByteReader::FailAt(at, "invalid array type " + std::to_string(rawType));
     }
     at = in.Offset();
     r.rank = in.I32();
-    if (r.rank != 1) ByteReader::FailAt(at, "array of rank " + std::to_string(r.rank) + " (only rank 1 is supported)");
+    if (r.rank != 1)
+        ByteReader::FailAt(at, "array of rank " + std::to_string(r.rank) + " (only rank 1 is supported)");
     at = in.Offset();
     int32_t length = in.I32();
     if (length < 0) ByteReader::FailAt(at, "negative array length " + std::to_string(length));
@@ -327,8 +351,12 @@ ArraySinglePrimitive ReadArraySinglePrimitive(ByteReader& in) {
     return r;
 }
 
-ArraySingleObject ReadArraySingleObject(ByteReader& in) { return ArraySingleObject{ReadArrayInfo(in)}; }
+ArraySingleObject ReadArraySingleObject(ByteReader& in) {
+    return ArraySingleObject{ReadArrayInfo(in)};
+}
 
-ArraySingleString ReadArraySingleString(ByteReader& in) { return ArraySingleString{ReadArrayInfo(in)}; }
+ArraySingleString ReadArraySingleString(ByteReader& in) {
+    return ArraySingleString{ReadArrayInfo(in)};
+}
 
 }  // namespace serial::records

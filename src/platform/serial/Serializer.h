@@ -36,7 +36,12 @@ Graph ToGraph(const T& object) {
     Graph graph;
     WriteContext ctx(graph);
     Value root = Codec<T>::Write(object, ctx);
-    if (const Ref* ref = AsRef(root)) graph.SetRoot(*ref);
+    if (const Ref* ref = AsRef(root)) {
+        graph.SetRoot(*ref);
+    } else if (!IsNull(root)) {
+        throw Error("the root of a stream must be an object, not a " +
+                    PrimitiveTypeName(PrimitiveTypeOf(root)));
+    }
     return graph;
 }
 

@@ -17,7 +17,9 @@ std::string ReadError(std::span<const uint8_t> bytes, const serial::ReadLimits& 
     return "(read without error)";
 }
 
-Bytes Start() { return std::move(Bytes().Header(1)); }
+Bytes Start() {
+    return std::move(Bytes().Header(1));
+}
 
 struct Broken {
     const char* name;
@@ -33,14 +35,19 @@ std::vector<Broken> BrokenStreams() {
     return {
         {"empty", Bytes(), "empty input"},
         {"no header", std::move(Bytes().End()), "does not start with a serialization header"},
-        {"header version", std::move(Bytes().U8(rec::Header).I32(1).I32(-1).I32(2).I32(0).End()), "format version 2.0"},
+        {"header version", std::move(Bytes().U8(rec::Header).I32(1).I32(-1).I32(2).I32(0).End()),
+         "format version 2.0"},
         {"header only", Start(), "input ends before the message end record"},
-        {"truncated header", std::move(Bytes().U8(rec::Header).I32(1).Raw({0xFF, 0xFF})), "input ends inside"},
-        {"bytes after the end", std::move(Start().String(1, "a").End().U8(0)), "1 bytes after the message end"},
+        {"truncated header", std::move(Bytes().U8(rec::Header).I32(1).Raw({0xFF, 0xFF})),
+         "input ends inside"},
+        {"bytes after the end", std::move(Start().String(1, "a").End().U8(0)),
+         "1 bytes after the message end"},
         {"unknown record", std::move(Start().U8(99)), "record 99 cannot stand at the top level"},
         {"remote call", std::move(Start().U8(rec::MethodCall)), "MethodCall cannot stand at the top level"},
-        {"reference at top level", std::move(Start().Ref(1)), "MemberReference cannot stand at the top level"},
-        {"root not in stream", std::move(Bytes().Header(5).String(1, "a").End()), "root id 5 is not in the stream"},
+        {"reference at top level", std::move(Start().Ref(1)),
+         "MemberReference cannot stand at the top level"},
+        {"root not in stream", std::move(Bytes().Header(5).String(1, "a").End()),
+         "root id 5 is not in the stream"},
         {"duplicate id", std::move(Start().String(1, "a").String(1, "b").End()), "object id 1 defined twice"},
         {"zero id", std::move(Start().String(0, "a").End()), "object id 0"},
         {"dangling reference", std::move(Start().ObjectArray(1, 1).Ref(7).End()),
@@ -49,21 +56,28 @@ std::vector<Broken> BrokenStreams() {
         {"unknown metadata", std::move(Start().ClassWithId(1, 3).End()), "metadata id 3"},
         {"metadata of a string", std::move(Start().ObjectArray(1, 2).String(2, "s").ClassWithId(3, 2).End()),
          "metadata id 2"},
-        {"library never declared", std::move(Start().Class(1, "A", {}, 5).End()), "library id 5 is never declared"},
+        {"library never declared", std::move(Start().Class(1, "A", {}, 5).End()),
+         "library id 5 is never declared"},
         {"library declared twice", std::move(Start().Library(2, "L").Library(2, "M").End()),
          "library id 2 declared twice"},
         {"string past the end", std::move(Start().U8(rec::ObjectString).I32(1).U8(50).Raw({'a', 'b'})),
          "string of 50 bytes runs past the end"},
         {"string not UTF-8", std::move(Start().String(1, "\xc3(").End()), "string is not valid UTF-8"},
-        {"length prefix too long", std::move(Start().U8(rec::ObjectString).I32(1).Raw({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})),
+        {"length prefix too long",
+         std::move(Start().U8(rec::ObjectString).I32(1).Raw({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})),
          "does not fit 31 bits"},
-        {"negative member count", std::move(Start().U8(rec::ClassWithMembersAndTypes).I32(1).Text("A").I32(-1)),
+        {"negative member count",
+         std::move(Start().U8(rec::ClassWithMembersAndTypes).I32(1).Text("A").I32(-1)),
          "negative member count -1"},
-        {"member count past the end", std::move(Start().U8(rec::ClassWithMembersAndTypes).I32(1).Text("A").I32(1000)),
+        {"member count past the end",
+         std::move(Start().U8(rec::ClassWithMembersAndTypes).I32(1).Text("A").I32(1000)),
          "member count 1000 exceeds the bytes left"},
-        {"binary type", std::move(Start().Class(1, "A", {{"a", WireType{9, 0, {}, 0}}}, 2)), "invalid binary type 9"},
-        {"primitive type 4", std::move(Start().Class(1, "A", {{"a", Prim(4)}}, 2)), "invalid primitive type 4"},
-        {"primitive type String", std::move(Start().PrimitiveArray(1, 1, prim::String)), "invalid primitive type 18"},
+        {"binary type", std::move(Start().Class(1, "A", {{"a", WireType{9, 0, {}, 0}}}, 2)),
+         "invalid binary type 9"},
+        {"primitive type 4", std::move(Start().Class(1, "A", {{"a", Prim(4)}}, 2)),
+         "invalid primitive type 4"},
+        {"primitive type String", std::move(Start().PrimitiveArray(1, 1, prim::String)),
+         "invalid primitive type 18"},
         {"boxed Null", std::move(Start().ObjectArray(1, 1).Boxed(prim::Null)), "invalid primitive type 17"},
         {"negative array length", std::move(Start().ObjectArray(1, -1)), "negative array length -1"},
         {"primitive array past the end", std::move(Start().PrimitiveArray(1, 1000000, prim::Int64).I64(0)),
@@ -74,7 +88,11 @@ std::vector<Broken> BrokenStreams() {
          std::move(Start().Library(2, "L").Class(1, "A", {{"a", Obj()}, {"b", Obj()}}, 2).Nulls256(3).End()),
          "null run passes the last member of class A"},
         {"null run over a primitive",
-         std::move(Start().Library(2, "L").Class(1, "A", {{"a", Obj()}, {"n", Prim(prim::Int32)}}, 2).Nulls256(2).End()),
+         std::move(Start()
+                       .Library(2, "L")
+                       .Class(1, "A", {{"a", Obj()}, {"n", Prim(prim::Int32)}}, 2)
+                       .Nulls256(2)
+                       .End()),
          "null run covers primitive member n"},
         {"empty null run", std::move(Start().ObjectArray(1, 1).Nulls256(0)), "null run of 0"},
         {"negative null run", std::move(Start().ObjectArray(1, 1).Nulls(-4)), "null run of -4"},
@@ -90,7 +108,11 @@ std::vector<Broken> BrokenStreams() {
          std::move(Start().Library(2, "L").Class(1, "A", {{"s", Str()}}, 2).Boxed(prim::Int32).I32(1).End()),
          "holds a Int32 in a String slot"},
         {"array of the wrong kind",
-         std::move(Start().Library(2, "L").Class(1, "A", {{"s", StrArr()}}, 2).PrimitiveArray(3, 0, prim::Int32).End()),
+         std::move(Start()
+                       .Library(2, "L")
+                       .Class(1, "A", {{"s", StrArr()}}, 2)
+                       .PrimitiveArray(3, 0, prim::Int32)
+                       .End()),
          "holds an array of Int32 in a StringArray slot"},
         {"element of the wrong kind", std::move(Start().StringArray(1, 1).Boxed(prim::Byte).U8(1).End()),
          "element 0 of an array holds a Byte in a String slot"},
@@ -104,7 +126,8 @@ std::vector<Broken> BrokenStreams() {
         {"header inside an array", std::move(Start().ObjectArray(1, 1).Header(1)),
          "SerializationHeader cannot stand for a member or element"},
         {"deep nesting", std::move(nested), "records nest deeper than 64"},
-        {"null run of 2^31 - 1 elements", std::move(Start().ObjectArray(1, 0x7FFFFFFF).Nulls(0x7FFFFFFF).End()),
+        {"null run of 2^31 - 1 elements",
+         std::move(Start().ObjectArray(1, 0x7FFFFFFF).Nulls(0x7FFFFFFF).End()),
          "allocation limit of 67108864 bytes exceeded"},
     };
 }
@@ -151,7 +174,8 @@ TEST(SerialLimits, DepthAndAllocationAreTheCallersToSet) {
     EXPECT_NE(ReadError(nested, {.maxDepth = 5}).find("nest deeper than 5"), std::string::npos);
 
     auto profile = serial::Serialize(SampleProfile());
-    EXPECT_NE(ReadError(profile, {.maxAllocation = 4096}).find("allocation limit of 4096"), std::string::npos);
+    EXPECT_NE(ReadError(profile, {.maxAllocation = 4096}).find("allocation limit of 4096"),
+              std::string::npos);
     EXPECT_THROW(serial::Deserialize<Profile>(profile, {.maxDepth = 3}), serial::Error);
 }
 

@@ -22,7 +22,8 @@ std::vector<uint8_t> Load(const std::filesystem::path& path) {
 
 TEST(SerialCorpus, SavesOfEarlierBuildsStillReadTheSame) {
     EXPECT_TRUE(serial::Deserialize<Profile>(Load(kCorpus / "valid_profile.bin")) == SampleProfile());
-    EXPECT_TRUE(serial::Deserialize<AllPrimitives>(Load(kCorpus / "valid_primitives.bin")) == SampleAllPrimitives());
+    EXPECT_TRUE(serial::Deserialize<AllPrimitives>(Load(kCorpus / "valid_primitives.bin")) ==
+                SampleAllPrimitives());
     EXPECT_FALSE(serial::Deserialize<std::optional<Profile>>(Load(kCorpus / "valid_null_root.bin")));
     // Writing today gives the committed bytes: the stored layout has not drifted.
     EXPECT_EQ(serial::Serialize(SampleProfile()), Load(kCorpus / "valid_profile.bin"));

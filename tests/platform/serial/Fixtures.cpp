@@ -40,7 +40,7 @@ AllPrimitives SampleAllPrimitives() {
     a.u16 = 65535;
     a.u32 = 4294967295u;
     a.u64 = 18446744073709551615ull;
-    a.text = std::string(200, 'x');  // a length prefix of two bytes
+    a.text = std::string(200, 'q');  // a length prefix of two bytes
     return a;
 }
 

@@ -20,13 +20,13 @@ inline const std::string kLib = "SoccerSwipe.Tests, Version=1.0.0.0";
 // numbers do; the stored form must be the plain value, not the scrambled one.
 template <class Plain>
 class Guarded {
-public:
+  public:
     Guarded() = default;
     Guarded(Plain v) : _hidden(v ^ kMask) {}
     operator Plain() const { return _hidden ^ kMask; }
     bool operator==(const Guarded&) const = default;
 
-private:
+  private:
     static constexpr Plain kMask = static_cast<Plain>(0x5A5A5A5A);
     Plain _hidden = kMask;
 };
@@ -63,7 +63,7 @@ struct Record {
 };
 
 class Profile {
-public:
+  public:
     int32_t version = 0;
     Mode mode = Mode::Freekick;
     Tier tier = Tier::Low;
@@ -108,7 +108,7 @@ public:
         return d;
     }
 
-private:
+  private:
     GInt coin;
 };
 

@@ -44,10 +44,12 @@ TEST(SerialForeignStream, DeferredObjectsWithSpareListCapacity) {
         .String(3, "bag")
         .Ref(4)
         .Ref(5)
-        .Class(4, "GameRecord", {{"recentPlayedLeagueNum", Prim(prim::Int32)}, {"bestSingleScore", Cls("GuardedLong", 2)}}, 2)
+        .Class(4, "GameRecord",
+               {{"recentPlayedLeagueNum", Prim(prim::Int32)}, {"bestSingleScore", Cls("GuardedLong", 2)}}, 2)
         .I32(7)
         .Ref(6)
-        .SystemClass(5, kStringList, {{"_items", StrArr()}, {"_size", Prim(prim::Int32)}, {"_version", Prim(prim::Int32)}})
+        .SystemClass(5, kStringList,
+                     {{"_items", StrArr()}, {"_size", Prim(prim::Int32)}, {"_version", Prim(prim::Int32)}})
         .Ref(7)
         .I32(2)
         .I32(5)
@@ -69,12 +71,14 @@ TEST(SerialForeignStream, InlineObjectsLateLibrariesAndForwardReferences) {
     b.Header(-1)
         .Class(-1, "Bag", {{"tags", Sys(kStringList)}, {"record", Cls("GameRecord", 2)}, {"name", Str()}}, 2)
         .Library(2, kLib)
-        .SystemClass(-2, kStringList, {{"_size", Prim(prim::Int32)}, {"_items", StrArr()}, {"_version", Prim(prim::Int32)}})
+        .SystemClass(-2, kStringList,
+                     {{"_size", Prim(prim::Int32)}, {"_items", StrArr()}, {"_version", Prim(prim::Int32)}})
         .I32(1)
         .StringArray(-3, 1)
         .String(-4, "t")
         .I32(0)
-        .Class(-5, "GameRecord", {{"bestSingleScore", Cls("GuardedLong", 30)}, {"recentPlayedLeagueNum", Prim(prim::Int32)}}, 2)
+        .Class(-5, "GameRecord",
+               {{"bestSingleScore", Cls("GuardedLong", 30)}, {"recentPlayedLeagueNum", Prim(prim::Int32)}}, 2)
         .Class(-6, "GuardedLong", {{"value", Prim(prim::Int64)}}, 30)
         .I64(-5)
         .I32(3)
@@ -103,7 +107,12 @@ TEST(SerialForeignStream, UntypedClassRecords) {
 
     // Untyped records still have to hold the right kind of value.
     Bytes wrong;
-    wrong.Header(1).Library(2, kLib).UntypedClass(1, "GameRecord", {"recentPlayedLeagueNum"}, 2).Boxed(prim::Int64).I64(1).End();
+    wrong.Header(1)
+        .Library(2, kLib)
+        .UntypedClass(1, "GameRecord", {"recentPlayedLeagueNum"}, 2)
+        .Boxed(prim::Int64)
+        .I64(1)
+        .End();
     EXPECT_THROW(serial::Deserialize<Record>(wrong), serial::Error);
 }
 
@@ -111,11 +120,14 @@ TEST(SerialForeignStream, UntypedClassRecords) {
 // one guarded number, the first element referred to again, and a null in the spare capacity.
 TEST(SerialForeignStream, SharedObjectsInATypedArray) {
     Bytes b;
-    std::vector<MemberSpec> recordMembers = {{"recentPlayedLeagueNum", Prim(prim::Int32)},
+    std::vector<MemberDecl> recordMembers = {{"recentPlayedLeagueNum", Prim(prim::Int32)},
                                              {"bestSingleScore", Cls("GuardedLong", 2)}};
     b.Header(1)
         .Library(2, kLib)
-        .SystemClass(1, kRecordList, {{"_items", Cls("GameRecord[]", 2)}, {"_size", Prim(prim::Int32)}, {"_version", Prim(prim::Int32)}})
+        .SystemClass(1, kRecordList,
+                     {{"_items", Cls("GameRecord[]", 2)},
+                      {"_size", Prim(prim::Int32)},
+                      {"_version", Prim(prim::Int32)}})
         .Ref(3)
         .I32(3)
         .I32(0)
@@ -146,26 +158,36 @@ TEST(SerialForeignStream, ObjectArrayReferringAheadPastALibrary) {
         .ObjectArray(1, 1)
         .Ref(2)
         .Library(3, "Remoting.Metadata, Version=2.1.0.0, Culture=neutral, PublicKeyToken=null")
-        .Class(2, "Remoting.Metadata.Address", {{"Street", Str()}, {"City", Str()}, {"State", Str()}, {"Zip", Str()}}, 3)
+        .Class(2, "Remoting.Metadata.Address",
+               {{"Street", Str()}, {"City", Str()}, {"State", Str()}, {"Zip", Str()}}, 3)
         .String(4, "1 Harbour Road")
         .String(5, "Portside")
         .String(6, "NS")
         .String(7, "12345")
         .End();
-    EXPECT_EQ(serial::DumpGraph(serial::ReadGraph(b)),
-              "#1 array of Object (1): #2\n"
-              "#2 class Remoting.Metadata.Address [Remoting.Metadata, Version=2.1.0.0, Culture=neutral, "
-              "PublicKeyToken=null]\n"
-              "  Street: String = #3\n  City: String = #4\n  State: String = #5\n  Zip: String = #6\n"
-              "#3 string \"1 Harbour Road\"\n#4 string \"Portside\"\n#5 string \"NS\"\n#6 string \"12345\"\n");
+    EXPECT_EQ(
+        serial::DumpGraph(serial::ReadGraph(b)),
+        "#1 array of Object (1): #2\n"
+        "#2 class Remoting.Metadata.Address [Remoting.Metadata, Version=2.1.0.0, Culture=neutral, "
+        "PublicKeyToken=null]\n"
+        "  Street: String = #3\n  City: String = #4\n  State: String = #5\n  Zip: String = #6\n"
+        "#3 string \"1 Harbour Road\"\n#4 string \"Portside\"\n#5 string \"NS\"\n#6 string \"12345\"\n");
 }
 
-// Null runs over members and over elements, boxed values, a cycle, jagged and typed primitive arrays.
+// Null runs over members and over elements, boxed values, a cycle, jagged and typed primitive
+// arrays, and a string array in an object-array member (arrays of references are covariant).
 TEST(SerialForeignStream, NullRunsCyclesAndArrayForms) {
     Bytes b;
     b.Header(1)
         .Library(9, "L")
-        .Class(1, "Node", {{"a", Obj()}, {"b", Obj()}, {"c", Obj()}, {"self", Cls("Node", 9)}, {"bytes", Sys("System.Byte[][]")}}, 9)
+        .Class(1, "Node",
+               {{"a", Obj()},
+                {"b", Obj()},
+                {"c", Obj()},
+                {"self", Cls("Node", 9)},
+                {"bytes", Sys("System.Byte[][]")},
+                {"names", ObjArr()}},
+               9)
         .Nulls256(2)
         .Boxed(prim::Double)
         .F64(0.5)
@@ -175,13 +197,17 @@ TEST(SerialForeignStream, NullRunsCyclesAndArrayForms) {
         .Raw({0xAB, 0xCD})
         .Nulls(1)
         .Ref(3)
+        .StringArray(4, 1)
+        .String(5, "n")
         .End();
     EXPECT_EQ(serial::DumpGraph(serial::ReadGraph(b)),
               "#1 class Node [L]\n"
               "  a: Object = null\n  b: Object = null\n  c: Object = 0.5\n  self: Class Node [L] = #1\n"
-              "  bytes: SystemClass System.Byte[][] = #2\n"
-              "#2 array of PrimitiveArray Byte (3): #3, null, #3\n"
-              "#3 array of Byte (2): 171, 205\n");
+              "  bytes: SystemClass System.Byte[][] = #2\n  names: ObjectArray = #3\n"
+              "#2 array of PrimitiveArray Byte (3): #4, null, #4\n"
+              "#3 array of String (1): #5\n"
+              "#4 array of Byte (2): 171, 205\n"
+              "#5 string \"n\"\n");
 }
 
 // Long strings need two- and three-byte length prefixes; text is UTF-8 throughout.

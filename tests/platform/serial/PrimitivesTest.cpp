@@ -32,8 +32,8 @@ Value Decode(const std::vector<uint8_t>& bytes, PrimitiveType type) {
 }
 
 TEST(SerialDecimal, TextRoundTripsWithItsScale) {
-    for (const char* text : {"0", "-0.50", "12.340", "79228162514264337593543950335", "-7.9228162514264337593543950335",
-                             "0.0000000000000000000000000001"}) {
+    for (const char* text : {"0", "-0.50", "12.340", "79228162514264337593543950335",
+                             "-7.9228162514264337593543950335", "0.0000000000000000000000000001"}) {
         auto d = serial::Decimal::Parse(text);
         ASSERT_TRUE(d) << text;
         EXPECT_EQ(d->ToString(), text);
@@ -45,7 +45,7 @@ TEST(SerialDecimal, TextRoundTripsWithItsScale) {
 
 TEST(SerialDecimal, RejectsWhatIsNotADecimal) {
     for (const char* text : {"", "-", ".", "1.2.3", "1e5", " 1", "1 ", "0x10", "--1",
-                             "79228162514264337593543950336",      // 2^96
+                             "79228162514264337593543950336",       // 2^96
                              "0.00000000000000000000000000001"}) {  // scale 29
         EXPECT_FALSE(serial::Decimal::Parse(text)) << text;
     }
@@ -56,16 +56,17 @@ TEST(SerialPrimitive, CharIsOneUtf8SequenceOfTheBasicPlane) {
         char16_t unit;
         std::vector<uint8_t> bytes;
     };
-    for (const Case& c : {Case{u'A', {0x41}}, Case{u'\u00e9', {0xC3, 0xA9}}, Case{u'\uffff', {0xEF, 0xBF, 0xBF}}}) {
+    for (const Case& c :
+         {Case{u'A', {0x41}}, Case{u'\u00e9', {0xC3, 0xA9}}, Case{u'\uffff', {0xEF, 0xBF, 0xBF}}}) {
         EXPECT_EQ(Encode(serial::Char{c.unit}), c.bytes);
         EXPECT_EQ(std::get<serial::Char>(Decode(c.bytes, PrimitiveType::Char)).unit, c.unit);
     }
-    for (const std::vector<uint8_t>& bad : std::vector<std::vector<uint8_t>>{
-             {0xF0, 0x9F, 0x98, 0x80},  // outside the basic plane
-             {0xED, 0xA0, 0x80},        // a surrogate
-             {0xC0, 0x80},              // overlong
-             {0x80},                    // a lone continuation byte
-             {0xC3, 0x41}}) {           // broken continuation
+    for (const std::vector<uint8_t>& bad :
+         std::vector<std::vector<uint8_t>>{{0xF0, 0x9F, 0x98, 0x80},  // outside the basic plane
+                                           {0xED, 0xA0, 0x80},        // a surrogate
+                                           {0xC0, 0x80},              // overlong
+                                           {0x80},                    // a lone continuation byte
+                                           {0xC3, 0x41}}) {           // broken continuation
         ByteReader in(bad);
         EXPECT_THROW(serial::ReadPrimitive(in, PrimitiveType::Char), serial::Error);
     }
@@ -110,8 +111,8 @@ TEST(SerialLengthPrefix, SevenBitGroupsAtEveryWidth) {
         size_t length;
         std::vector<uint8_t> prefix;
     };
-    for (const Case& c : {Case{0, {0x00}}, Case{127, {0x7F}}, Case{128, {0x80, 0x01}}, Case{16383, {0xFF, 0x7F}},
-                          Case{16384, {0x80, 0x80, 0x01}}}) {
+    for (const Case& c : {Case{0, {0x00}}, Case{127, {0x7F}}, Case{128, {0x80, 0x01}},
+                          Case{16383, {0xFF, 0x7F}}, Case{16384, {0x80, 0x80, 0x01}}}) {
         std::string text(c.length, 'q');
         ByteWriter out;
         out.LengthPrefixedString(text);
@@ -138,7 +139,8 @@ TEST(SerialLengthPrefix, RejectsOverlongAndOversizedLengths) {
 TEST(SerialUtf8, AcceptsWellFormedTextOnly) {
     EXPECT_TRUE(serial::IsValidUtf8(""));
     EXPECT_TRUE(serial::IsValidUtf8("ascii \xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"));
-    for (const char* bad : {"\xc3", "\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xff", "\x80"}) {
+    for (const char* bad :
+         {"\xc3", "\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xff", "\x80"}) {
         EXPECT_FALSE(serial::IsValidUtf8(bad)) << bad;
     }
     ByteWriter out;

@@ -14,7 +14,8 @@ using serial::PrimitiveType;
 using serial::Value;
 
 std::shared_ptr<const serial::ClassShape> Shape(std::string name, std::optional<std::string> library,
-                                                std::vector<std::string> names, std::vector<MemberType> types) {
+                                                std::vector<std::string> names,
+                                                std::vector<MemberType> types) {
     bool typed = !types.empty() || names.empty();
     return std::make_shared<const serial::ClassShape>(
         serial::ClassShape{std::move(name), std::move(library), std::move(names), std::move(types), typed});
@@ -86,6 +87,32 @@ TEST(SerialRoundTrip, UniquePointersAreNullableMembers) {
     EXPECT_FALSE(back.names);
 }
 
+struct Base {
+    int32_t inherited = 0;
+};
+struct Derived : Base {
+    int32_t own = 0;
+    static const serial::ClassDescription<Derived>& SerialDescription() {
+        static const auto d = serial::ClassDescription<Derived>("Derived", kLib)
+                                  .Field("inherited", &Derived::inherited)
+                                  .Field("own", &Derived::own);
+        return d;
+    }
+};
+
+TEST(SerialRoundTrip, BaseClassFieldsCanBeDescribed) {
+    Derived d;
+    d.inherited = 5;
+    d.own = 6;
+    Derived back = serial::Deserialize<Derived>(serial::Serialize(d));
+    EXPECT_EQ(back.inherited, 5);
+    EXPECT_EQ(back.own, 6);
+}
+
+TEST(SerialRoundTrip, APrimitiveCannotBeTheRoot) {
+    EXPECT_THROW(serial::Serialize(std::variant<std::monostate, int32_t>{int32_t{5}}), serial::Error);
+}
+
 TEST(SerialRoundTrip, NullRootIsAHeaderAndMessageEnd) {
     auto bytes = serial::Serialize(std::optional<Profile>{});
     EXPECT_EQ(bytes, Bytes().Header(0).End().data);
@@ -141,18 +168,22 @@ TEST(SerialWriter, LaysOutRecordsAsTheFormatsOwnPlatformDoes) {
 // and primitive arrays, unreachable nodes.
 Graph OddGraph() {
     Graph g;
-    auto node = Shape("Node", "Lib", {"next", "payload"}, {MemberType::Class("Node", "Lib"), MemberType::Object()});
+    auto node =
+        Shape("Node", "Lib", {"next", "payload"}, {MemberType::Class("Node", "Lib"), MemberType::Object()});
     auto loose = Shape("Loose", "Other", {"a", "b", "c"}, {});
-    auto version = Shape("System.Version", std::nullopt, {"_Major", "_Minor"},
-                         {MemberType::Primitive(PrimitiveType::Int32), MemberType::Primitive(PrimitiveType::Int32)});
+    auto version =
+        Shape("System.Version", std::nullopt, {"_Major", "_Minor"},
+              {MemberType::Primitive(PrimitiveType::Int32), MemberType::Primitive(PrimitiveType::Int32)});
     serial::Ref first = g.AddClass(node, {Value{}, Value{}});
     serial::Ref second = g.AddClass(node, {first, Value{}});
     g.AddString("unreachable");
     serial::Ref bytes = g.AddArray(MemberType::Primitive(PrimitiveType::Byte), {uint8_t{0}, uint8_t{255}});
     serial::Ref jagged = g.AddArray(MemberType::PrimitiveArray(PrimitiveType::Byte), {bytes, Value{}, bytes});
-    serial::Ref looseRef = g.AddClass(loose, {*serial::Decimal::Parse("-1.10"), g.AddString("\xe2\x82\xac"), jagged});
+    serial::Ref looseRef =
+        g.AddClass(loose, {*serial::Decimal::Parse("-1.10"), g.AddString("\xe2\x82\xac"), jagged});
     serial::Ref ver = g.AddClass(version, {int32_t{1}, int32_t{2}});
-    serial::Ref mixed = g.AddArray(MemberType::Object(), {looseRef, ver, serial::Char{u'z'}, Value{}, second});
+    serial::Ref mixed =
+        g.AddArray(MemberType::Object(), {looseRef, ver, serial::Char{u'z'}, Value{}, second});
     g.AsClass(first)->values = {second, mixed};
     g.SetRoot(first);
     return g;
@@ -180,18 +211,22 @@ TEST(SerialWriter, RejectsGraphsTheFormatCannotExpress) {
         const char* message;
     };
     const Case cases[] = {
-        {"wrong primitive", [&](Graph& g) { g.SetRoot(g.AddClass(intShape, {int64_t{1}})); }, "a Int64 in a Int32 slot"},
-        {"null primitive", [&](Graph& g) { g.SetRoot(g.AddClass(intShape, {Value{}})); }, "null in a Int32 slot"},
+        {"wrong primitive", [&](Graph& g) { g.SetRoot(g.AddClass(intShape, {int64_t{1}})); },
+         "a Int64 in a Int32 slot"},
+        {"null primitive", [&](Graph& g) { g.SetRoot(g.AddClass(intShape, {Value{}})); },
+         "null in a Int32 slot"},
         {"class in string slot",
          [&](Graph& g) { g.SetRoot(g.AddClass(strShape, {g.AddClass(intShape, {int32_t{1}})})); },
          "a class instance in a String slot"},
-        {"dangling reference", [&](Graph& g) { g.SetRoot(g.AddClass(strShape, {serial::Ref{99}})); }, "outside the graph"},
+        {"dangling reference", [&](Graph& g) { g.SetRoot(g.AddClass(strShape, {serial::Ref{99}})); },
+         "outside the graph"},
         {"bad root", [&](Graph& g) { g.SetRoot(serial::Ref{3}); }, "outside the graph"},
         {"broken UTF-8", [&](Graph& g) { g.SetRoot(g.AddString("\xc3")); }, "UTF-8"},
         {"surrogate char",
          [&](Graph& g) { g.SetRoot(g.AddArray(MemberType::Object(), {serial::Char{0xDC00}})); }, "surrogate"},
         {"primitive array without a type",
-         [&](Graph& g) { g.SetRoot(g.AddArray(MemberType::Primitive(PrimitiveType::None), {})); }, "not a type"},
+         [&](Graph& g) { g.SetRoot(g.AddArray(MemberType::Primitive(PrimitiveType::None), {})); },
+         "not a type"},
         {"array element of the wrong type",
          [&](Graph& g) { g.SetRoot(g.AddArray(MemberType::String(), {int32_t{4}})); }, "element 0"},
     };

@@ -32,22 +32,38 @@ struct WireType {
     std::string className;
     int32_t library = 0;
 };
-inline WireType Prim(uint8_t p) { return {0, p, {}, 0}; }
-inline WireType Str() { return {1, 0, {}, 0}; }
-inline WireType Obj() { return {2, 0, {}, 0}; }
-inline WireType Sys(std::string name) { return {3, 0, std::move(name), 0}; }
-inline WireType Cls(std::string name, int32_t library) { return {4, 0, std::move(name), library}; }
-inline WireType ObjArr() { return {5, 0, {}, 0}; }
-inline WireType StrArr() { return {6, 0, {}, 0}; }
-inline WireType PrimArr(uint8_t p) { return {7, p, {}, 0}; }
+inline WireType Prim(uint8_t p) {
+    return {0, p, {}, 0};
+}
+inline WireType Str() {
+    return {1, 0, {}, 0};
+}
+inline WireType Obj() {
+    return {2, 0, {}, 0};
+}
+inline WireType Sys(std::string name) {
+    return {3, 0, std::move(name), 0};
+}
+inline WireType Cls(std::string name, int32_t library) {
+    return {4, 0, std::move(name), library};
+}
+inline WireType ObjArr() {
+    return {5, 0, {}, 0};
+}
+inline WireType StrArr() {
+    return {6, 0, {}, 0};
+}
+inline WireType PrimArr(uint8_t p) {
+    return {7, p, {}, 0};
+}
 
-struct MemberSpec {
+struct MemberDecl {
     std::string name;
     WireType type;
 };
 
 class Bytes {
-public:
+  public:
     Bytes& U8(uint8_t v) {
         data.push_back(v);
         return *this;
@@ -83,7 +99,9 @@ public:
         return *this;
     }
 
-    Bytes& Header(int32_t rootId, int32_t headerId = -1) { return U8(rec::Header).I32(rootId).I32(headerId).I32(1).I32(0); }
+    Bytes& Header(int32_t rootId, int32_t headerId = -1) {
+        return U8(rec::Header).I32(rootId).I32(headerId).I32(1).I32(0);
+    }
     Bytes& End() { return U8(rec::MessageEnd); }
     Bytes& Library(int32_t id, std::string_view name) { return U8(rec::Library).I32(id).Text(name); }
     Bytes& String(int32_t id, std::string_view s) { return U8(rec::ObjectString).I32(id).Text(s); }
@@ -91,15 +109,18 @@ public:
     Bytes& Null() { return U8(rec::ObjectNull); }
     Bytes& Nulls256(uint8_t n) { return U8(rec::NullMultiple256).U8(n); }
     Bytes& Nulls(int32_t n) { return U8(rec::NullMultiple).I32(n); }
-    Bytes& ClassWithId(int32_t id, int32_t metadataId) { return U8(rec::ClassWithId).I32(id).I32(metadataId); }
+    Bytes& ClassWithId(int32_t id, int32_t metadataId) {
+        return U8(rec::ClassWithId).I32(id).I32(metadataId);
+    }
 
     // ClassWithMembersAndTypes; the member values follow.
-    Bytes& Class(int32_t id, std::string_view name, const std::vector<MemberSpec>& members, int32_t libraryId) {
+    Bytes& Class(int32_t id, std::string_view name, const std::vector<MemberDecl>& members,
+                 int32_t libraryId) {
         U8(rec::ClassWithMembersAndTypes);
         Info(id, name, members).Types(members);
         return I32(libraryId);
     }
-    Bytes& SystemClass(int32_t id, std::string_view name, const std::vector<MemberSpec>& members) {
+    Bytes& SystemClass(int32_t id, std::string_view name, const std::vector<MemberDecl>& members) {
         U8(rec::SystemClassWithMembersAndTypes);
         return Info(id, name, members).Types(members);
     }
@@ -132,13 +153,13 @@ public:
 
     std::vector<uint8_t> data;
 
-private:
-    Bytes& Info(int32_t id, std::string_view name, const std::vector<MemberSpec>& members) {
+  private:
+    Bytes& Info(int32_t id, std::string_view name, const std::vector<MemberDecl>& members) {
         I32(id).Text(name).I32(static_cast<int32_t>(members.size()));
         for (const auto& m : members) Text(m.name);
         return *this;
     }
-    Bytes& Types(const std::vector<MemberSpec>& members) {
+    Bytes& Types(const std::vector<MemberDecl>& members) {
         for (const auto& m : members) U8(m.type.binary);
         for (const auto& m : members) Extra(m.type);
         return *this;
