@@ -15,6 +15,15 @@ namespace {
 
 using namespace records;
 
+// Ids are the stream's to choose, so they are mixed before bucketing: with the identity hash a
+// stream of ids that are multiples of the table size would put every object in one bucket.
+struct IdHash {
+    size_t operator()(int32_t id) const {
+        uint64_t x = static_cast<uint32_t>(id) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(x ^ (x >> 29));
+    }
+};
+
 // A member value or array element as read: one value, or a run of nulls.
 struct Slot {
     Value value;
@@ -392,11 +401,11 @@ class GraphReader {
     ReadLimits _limits;
     Budget _budget;
     Graph _graph;
-    std::unordered_map<int32_t, Ref> _ids;
+    std::unordered_map<int32_t, Ref, IdHash> _ids;
     std::vector<bool> _defined;
     size_t _undefined = 0;
-    std::unordered_map<int32_t, std::string> _libraries;
-    std::unordered_map<int32_t, std::shared_ptr<const ClassShape>> _metadata;
+    std::unordered_map<int32_t, std::string, IdHash> _libraries;
+    std::unordered_map<int32_t, std::shared_ptr<const ClassShape>, IdHash> _metadata;
     std::vector<LibraryFixup> _libraryFixups;
     std::vector<ArrayLibraryFixup> _arrayLibraryFixups;
 };
