@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/common/StartSceneComponents.h"
+#include "game/persistence/SettingDataTypes.h"
 #include "platform/engine/ContentLoader.h"
 #include "platform/engine/Language.h"
 #include "platform/engine/Paths.h"
@@ -10,7 +11,10 @@
 
 namespace app {
 
-void RegisterAllTypes() { RegisterStartSceneTypes(); }
+void RegisterAllTypes() {
+    RegisterStartSceneTypes();
+    RegisterSettingTypes();
+}
 
 bool ApplyOptions(const Options& o, std::string& error) {
     if (!o.dataDir.empty()) {

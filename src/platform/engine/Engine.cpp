@@ -89,15 +89,18 @@ void Engine::ActivateComponent(Component* c) {
         }
         return;
     }
+    // A first-wins singleton destroys its own object in Awake; outside a frame that deletes the
+    // component at once, so its liveness is read through the token, never through `c`.
+    const std::shared_ptr<LifeToken> life = c->Life();
     if (!c->_awoken) {
         c->_awoken = true;
         c->Awake();
-        if (!c->Alive() || !go->ActiveInHierarchy()) return;
+        if (!life->alive || !go->ActiveInHierarchy()) return;
     }
     if (c->_enabled && !c->_enabledEffective) {
         c->_enabledEffective = true;
         c->OnEnable();
-        if (!c->_started) _startQueue.push_back(c);
+        if (life->alive && !c->_started) _startQueue.push_back(c);
     }
 }
 
