@@ -127,8 +127,12 @@ void Engine::EndBatch() {
 void Engine::Destroy(Object* target, float delay) {
     if (!target) return;
     const double at = delay > 0 ? _time.time + delay : -std::numeric_limits<double>::infinity();
+    // Always deferred, also outside a frame: the caller may be a callback of the very object.
     _destroys.push_back({target, target->Life(), at});
-    if (!_inFrame && delay <= 0) ProcessDestroys();
+}
+
+void Engine::FlushDestroys() {
+    if (!_inFrame) ProcessDestroys();
 }
 
 void Engine::DestroyImmediate(Object* target) {

@@ -56,8 +56,10 @@ public:
     // --- Objects.
     GameObject* CreateObject(const std::string& name, Scene* scene = nullptr);
     // Destroys a scene object (with its children and components) or a single component at the
-    // end of this frame, or `delay` game seconds later.
+    // end of this frame (of the next one when called between frames), or `delay` game seconds later.
     void Destroy(Object* target, float delay = 0);
+    // Between frames: carries out the destroys that are due now (tools and tests).
+    void FlushDestroys();
     // Destroys at once; use only outside component callbacks of the same object.
     void DestroyImmediate(Object* target);
     void DontDestroyOnLoad(GameObject* go);

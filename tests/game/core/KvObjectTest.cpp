@@ -112,11 +112,13 @@ TEST_F(Lifecycle, PersistKeepsTheFirstOfATagAndHonoursTheStartFlag) {
     };
     auto first = make("first", true, false);
     auto second = make("second", true, false);
+    engine->FlushDestroys();
     EXPECT_TRUE(first);
     EXPECT_FALSE(second);
     EXPECT_EQ(first->GetScene(), engine->PersistentScene());
     KvPersist::startFlagQuery = [] { return false; };
     auto early = make("early", false, true);
+    engine->FlushDestroys();
     EXPECT_FALSE(early);
     KvPersist::startFlagQuery = nullptr;
 }

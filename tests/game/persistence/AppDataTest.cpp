@@ -119,6 +119,7 @@ TEST_F(AppDataTest, PricesAcceptTypeNamesOrNumbersAndReportBadOnes) {
 TEST_F(AppDataTest, TheFirstAppDataStays) {
     AppData* first = Build(R"({"type": "AppData", "deckNormalCost": {"type": "coin", "amount": 1}})");
     engine::GameObject::Create("Later")->AddComponent<AppData>();
+    engine->FlushDestroys();
     EXPECT_EQ(AppData::Instance(), first);
     EXPECT_EQ(engine->Find("Later"), nullptr);
     EXPECT_NE(engine->Find("AppData"), nullptr);

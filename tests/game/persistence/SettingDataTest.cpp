@@ -166,6 +166,7 @@ TEST_F(SettingDataTest, ReviewCountIsWrittenAtOnce) {
 TEST_F(SettingDataTest, OnlyTheFirstSettingsAfterTheStartFlagLive) {
     // A scene opened without the start scene: the settings remove themselves and load nothing.
     MakeSettings("Stray");
+    engine->FlushDestroys();
     EXPECT_EQ(SettingData::Instance(), nullptr);
     EXPECT_EQ(engine->Find("Stray"), nullptr);
     EXPECT_TRUE(hooks.languages.empty());

@@ -83,6 +83,8 @@ TEST_F(Lifecycle, ChildrenFollowParentActivationAndDestruction) {
     parent->SetActive(true);
     Log().clear();
     Engine::Current().Destroy(parent);
+    EXPECT_TRUE(Log().empty()) << "between frames too, a destroy waits";
+    engine->FlushDestroys();
     EXPECT_EQ(Log(), (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
     EXPECT_EQ(Engine::Current().ObjectCount(), 0u);
 }
@@ -123,6 +125,7 @@ TEST_F(Lifecycle, ComponentDestroyLeavesTheObject) {
     auto* go = GameObject::Create("a");
     auto* r = go->AddComponent<Recorder>();
     Engine::Current().Destroy(r);
+    engine->FlushDestroys();
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
     EXPECT_TRUE(go->Alive());
     EXPECT_EQ(Log().back(), "r.OnDestroy");

@@ -89,6 +89,7 @@ TEST_F(Routines, StoppedWithTheOwnerAndOnDeactivation) {
     r->StartRoutine(r->Parent());
     EXPECT_EQ(engine->RunningRoutineCount(), 2u);
     engine->Destroy(r->gameObject());
+    engine->FlushDestroys();
     EXPECT_EQ(engine->RunningRoutineCount(), 0u);
     Frames(2);
     EXPECT_EQ(Log(), (std::vector<std::string>{"child"}));

@@ -24,6 +24,7 @@ TEST_F(PoolManagerTest, IndexingMakesAPoolOnceAndDestroyFreesTheName) {
     Handle<GameObject> sound(made.Spawn(pop));
     ASSERT_TRUE(Pools().Destroy("audio"));
     EXPECT_FALSE(Pools().Exists("audio"));
+    engine->FlushDestroys();
     EXPECT_FALSE(sound) << "a live instance under the pool goes with it";
     EXPECT_FALSE(Pools().Destroy("audio"));
     Pools()["audio"];

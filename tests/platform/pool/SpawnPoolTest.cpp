@@ -99,6 +99,7 @@ TEST_F(SpawnPoolTest, DestroyedInstancesAreNeverHandedOutAgain) {
     engine->Destroy(live);
     engine->Destroy(parked);
     engine->Destroy(anchor);  // takes the instance under it along
+    engine->FlushDestroys();
     EXPECT_EQ(p.SpawnedCount(), 0);
     EXPECT_EQ(p.DespawnedCount(), 0);
 
