@@ -1,5 +1,5 @@
 #pragma once
-// A fresh engine with a 1280 x 720 screen; helpers that build canvases
+// A fresh engine with a 1280 x 720 screen and the UI types registered; helpers that build canvases
 // and rects and feed the pointer. Global UI hooks (sprites, font metrics, cameras) are reset after
 // each test.
 #include <gtest/gtest.h>
@@ -10,10 +10,12 @@
 #include "platform/ui/CameraView.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/FontMetrics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SpriteRegistry.h"
+#include "platform/ui/UITypes.h"
 #include "support/EngineFixture.h"
 
 namespace uitest {
@@ -37,6 +39,7 @@ class UITest : public testsupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        RegisterUITypes();
         engine->SetScreenSize(1280, 720);
     }
     void TearDown() override {
@@ -94,6 +97,8 @@ class UITest : public testsupport::EngineTest {
         RectTransform* rt = MakeRect(parent, name, Vec2(0.5f), Vec2(0.5f), pos, size);
         return rt->gameObject()->AddComponent<Image>();
     }
+
+    EventSystem* MakeEventSystem() { return GameObject::Create("EventSystem")->AddComponent<EventSystem>(); }
 
     // Screen point of a rect's centre.
     static Vec2 CentreOf(const Component* c) {
