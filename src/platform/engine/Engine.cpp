@@ -164,6 +164,7 @@ void Engine::DestroyComponentNow(Component* c) {
     if (!c->Alive()) return;
     StopRoutinesOf(c);
     DeactivateComponent(c);
+    std::erase(_pendingActivation, c);  // a failed content build frees components still waiting here
     if (c->_awoken && !c->_destroyed) {
         c->_destroyed = true;
         c->OnDestroy();
@@ -191,6 +192,7 @@ void Engine::DestroyObjectNow(GameObject* go) {
         Component* c = comps[i];
         StopRoutinesOf(c);
         DeactivateComponent(c);
+        std::erase(_pendingActivation, c);
     }
     for (size_t i = 0; i < comps.size(); ++i) {
         if (!lives[i]->alive) continue;

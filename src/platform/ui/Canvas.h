@@ -1,0 +1,60 @@
+#pragma once
+// The root of a UI tree. A screen canvas covers the screen (or its camera's part of it): its rect is
+// the screen size divided by the scale factor, so the designer lays screens out in reference units.
+// An overlay canvas sits in pixel space (world units are pixels); a camera canvas is placed in front
+// of its camera so that it fills the view; a world canvas is an ordinary object in the scene.
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/FieldCodec.h"
+#include "platform/ui/Rect.h"
+
+namespace engine::ui {
+
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas : public Component {
+  public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;            // higher draws on top and is hit first
+    bool overrideSorting = false;    // a nested canvas sorts on its own
+    Handle<GameObject> worldCamera;  // the camera of a camera canvas; the main camera for world canvases
+    float planeDistance = 100;       // distance of a camera canvas in front of its camera
+
+    bool IsRootCanvas() const;
+    Canvas* RootCanvas();
+    // Whether hits and screen rects are worked out in the canvas plane (overlay and camera canvases);
+    // a camera canvas whose camera is unknown behaves as an overlay.
+    bool IsScreenSpace() const { return RootCanvasConst()->renderMode != RenderMode::WorldSpace; }
+    // Canvas units to pixels: 1 for world canvases and without a scaler.
+    float ScaleFactor() const;
+    // The pixels a screen canvas covers.
+    Rect PixelRect() const;
+    // Between a point in the root canvas's local space and screen pixels (screen canvases).
+    Vec2 CanvasToScreen(Vec2 canvasPoint) const;
+    Vec2 ScreenToCanvas(Vec2 screen) const;
+
+    // Sizes and places a root screen canvas for the current screen; cheap when nothing changed.
+    void Refresh();
+    static void ForceUpdateCanvases();
+
+    void Awake() override;
+    void OnEnable() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+  private:
+    const Canvas* RootCanvasConst() const;
+    void Place(float scale, const Rect& pixels);
+};
+
+}  // namespace engine::ui
+
+namespace engine {
+template <>
+struct EnumNames<ui::RenderMode> {
+    static const std::vector<std::pair<std::string, ui::RenderMode>>* Get();
+};
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "platform/ui/UIRaycast.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/ui/CameraView.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine::ui {
+namespace {
+
+// Scene, then sibling index at every level down to the object.
+std::vector<int> HierarchyPath(const GameObject* go) {
+    std::vector<int> path;
+    for (const Transform* t = go->transform(); t; t = t->Parent()) path.push_back(t->GetSiblingIndex());
+    int scene = -1;
+    const auto& scenes = Engine::Current().LoadedScenes();
+    for (size_t i = 0; i < scenes.size(); ++i)
+        if (scenes[i].get() == go->GetScene()) scene = static_cast<int>(i);
+    path.push_back(scene);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+bool SortsOnItsOwn(const Canvas* c) {
+    return c->IsActiveAndEnabled() && (c->IsRootCanvas() || c->overrideSorting);
+}
+
+// Overlay canvases come after everything drawn through a camera.
+int Layer(Canvas* c) {
+    const Canvas* root = c->RootCanvas();
+    if (root->renderMode == RenderMode::ScreenSpaceOverlay) return 1;
+    if (root->renderMode == RenderMode::ScreenSpaceCamera && !ResolveCamera(root->worldCamera.Get()))
+        return 1;
+    return 0;
+}
+
+void Collect(const GameObject* go, const Canvas* unit, std::vector<Graphic*>& out) {
+    if (!go->ActiveInHierarchy()) return;
+    if (const Canvas* c = go->GetComponent<Canvas>(); c && c != unit && (!c->Enabled() || SortsOnItsOwn(c)))
+        return;
+    for (Graphic* g : go->GetComponents<Graphic>())
+        if (g->IsActiveAndEnabled()) out.push_back(g);
+    for (const Transform* child : go->transform()->Children()) Collect(child->gameObject(), unit, out);
+}
+
+}  // namespace
+
+GameObject* RaycastHit::gameObject() const {
+    return graphic ? graphic->gameObject() : nullptr;
+}
+
+std::vector<Canvas*> SortedCanvases() {
+    struct Entry {
+        Canvas* canvas;
+        int layer;
+        std::vector<int> path;
+    };
+    std::vector<Entry> entries;
+    for (Canvas* c : Engine::Current().FindObjectsOfType<Canvas>())
+        if (SortsOnItsOwn(c)) entries.push_back({c, Layer(c), HierarchyPath(c->gameObject())});
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.path < b.path;
+    });
+    std::vector<Canvas*> out;
+    for (auto& e : entries) out.push_back(e.canvas);
+    return out;
+}
+
+std::vector<Graphic*> GraphicsInDrawOrder() {
+    std::vector<Graphic*> out;
+    for (Canvas* c : SortedCanvases()) Collect(c->gameObject(), c, out);
+    return out;
+}
+
+bool IsHitBy(const Graphic& g, Vec2 screen) {
+    if (!g.raycastTarget || !g.IsActiveAndEnabled()) return false;
+    const GameObject* go = g.gameObject();
+    if (!CanvasGroup::BlocksRaycastsAt(go)) return false;
+    const RectTransform* rt = RectTransform::Find(go);
+    Vec2 local;
+    if (!rt || !rt->ScreenPointToLocalPoint(screen, local)) return false;
+    return rt->GetRect().Contains(local) && g.HitsLocalPoint(local) && PassesMasks(go, screen);
+}
+
+std::vector<RaycastHit> RaycastAll(Vec2 screen) {
+    std::vector<RaycastHit> hits;
+    if (!Engine::TryCurrent()) return hits;
+    Canvas::ForceUpdateCanvases();
+    const auto canvases = SortedCanvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        std::vector<Graphic*> graphics;
+        Collect((*it)->gameObject(), *it, graphics);
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
+            if (IsHitBy(**g, screen)) hits.push_back({*g, *it});
+    }
+    return hits;
+}
+
+GameObject* RaycastTop(Vec2 screen) {
+    const auto hits = RaycastAll(screen);
+    return hits.empty() ? nullptr : hits.front().gameObject();
+}
+
+bool IsPointerOverUI(Vec2 screen) {
+    return RaycastTop(screen) != nullptr;
+}
+
+}  // namespace engine::ui
