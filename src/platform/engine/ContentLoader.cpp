@@ -183,7 +183,7 @@ private:
         Component* c = nullptr;
         if (overrideExisting)
             for (auto& existing : go->Components())
-                if (existing->Alive() && std::type_index(typeid(*existing)) == info->type) c = existing.get();
+                if (const Component& e = *existing; e.Alive() && std::type_index(typeid(e)) == info->type) c = existing.get();
         if (!c) {
             if (!info->create) ThrowContentError(where, "component type cannot be created");
             c = go->AddComponent(info->create());
@@ -313,9 +313,10 @@ void DescribeInto(const GameObject* go, const GameObject* root, json& out) {
     json comps = json::array();
     for (auto& c : go->Components()) {
         if (!c->Alive()) continue;
-        const TypeInfo* info = TypeRegistry::Instance().FindByType(typeid(*c));
+        const Component& comp = *c;
+        const TypeInfo* info = TypeRegistry::Instance().FindByType(typeid(comp));
         if (!info)
-            ThrowContentError({"", go->Name(), typeid(*c).name(), ""}, "cannot copy a component of an unregistered type");
+            ThrowContentError({"", go->Name(), typeid(comp).name(), ""}, "cannot copy a component of an unregistered type");
         json cj;
         cj["type"] = info->name;
         cj["enabled"] = c->Enabled();

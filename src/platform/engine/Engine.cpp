@@ -13,6 +13,8 @@ Engine* g_current = nullptr;
 }
 
 Engine::Engine() : _previous(g_current) {
+    static uint64_t nextId = 1;
+    _id = nextId++;
     g_current = this;
     _persistent = std::make_unique<Scene>();
     _persistent->name = "DontDestroyOnLoad";
@@ -36,6 +38,7 @@ Engine::~Engine() {
     for (auto& r : _routines)
         if (r.handle && !r.dead) r.handle.destroy();
     _routines.clear();
+    _services.clear();
     g_current = _previous;
 }
 
@@ -159,6 +162,8 @@ void Engine::DestroyComponentNow(Component* c) {
         c->OnDestroy();
     }
     if (c->_slot < _components.size() && _components[c->_slot] == c) _components[c->_slot] = nullptr;
+    std::erase(_startQueue, c);
+    if (c->_queued) std::erase(_pendingActivation, c);
     _needsCompact = true;
     auto& list = c->_gameObject->_components;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
@@ -190,6 +195,8 @@ void Engine::DestroyObjectNow(GameObject* go) {
     }
     for (auto& c : go->_components) {
         if (c->_slot < _components.size() && _components[c->_slot] == c.get()) _components[c->_slot] = nullptr;
+        if (!c->_started) std::erase(_startQueue, c.get());
+        if (c->_queued) std::erase(_pendingActivation, c.get());
     }
     // Detach from the hierarchy without callbacks.
     Transform* t = go->transform();
@@ -597,6 +604,12 @@ void Engine::DoLoad(const std::string& name, LoadSceneMode mode) {
     BeginBatch();
     try {
         if (_sceneBuilder) _sceneBuilder(*raw);
+        raw->isLoaded = true;
+        if (mode == LoadSceneMode::Single) {
+            _activeScene = raw;
+            _time.levelLoadTime = _time.time;
+        }
+        EndBatch();  // Awake and OnEnable of the new objects; a content fault there also undoes the load
     } catch (...) {
         // A scene that fails to build leaves nothing behind.
         _pendingActivation.clear();
@@ -615,12 +628,6 @@ void Engine::DoLoad(const std::string& name, LoadSceneMode mode) {
         Compact();
         throw;
     }
-    raw->isLoaded = true;
-    if (mode == LoadSceneMode::Single) {
-        _activeScene = raw;
-        _time.levelLoadTime = _time.time;
-    }
-    EndBatch();
     auto listeners = _sceneListeners;
     for (auto& [id, fn] : listeners) fn(*raw, mode);
 }

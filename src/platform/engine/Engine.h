@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -39,6 +41,17 @@ public:
 
     static Engine& Current();
     static Engine* TryCurrent();
+    // Unique per engine made in this process (an address may be reused, this never is).
+    uint64_t Id() const { return _id; }
+
+    // A per-engine service of type T (a tween manager, a physics world, ...), made on first use
+    // with T(Engine&) and destroyed with the engine, after its objects.
+    template <class T>
+    T& Service() {
+        auto& slot = _services[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>(*this);
+        return *static_cast<T*>(slot.get());
+    }
 
     // --- Objects.
     GameObject* CreateObject(const std::string& name, Scene* scene = nullptr);
@@ -205,6 +218,8 @@ private:
     bool _paused = false, _focused = true, _quitRequested = false;
     int _screenW = 1280, _screenH = 720;
     Engine* _previous = nullptr;
+    uint64_t _id = 0;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _services;
 };
 
 }  // namespace engine

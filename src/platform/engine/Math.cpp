@@ -35,10 +35,14 @@ bool ParseColor(const std::string& text, Color& out) {
 }
 
 Quat EulerToQuat(const Vec3& d) {
-    const Quat qy = glm::angleAxis(d.y * kDeg2Rad, Vec3(0, 1, 0));
-    const Quat qx = glm::angleAxis(d.x * kDeg2Rad, Vec3(1, 0, 0));
-    const Quat qz = glm::angleAxis(d.z * kDeg2Rad, Vec3(0, 0, 1));
-    return qy * qx * qz;
+    // qy * qx * qz expanded, with half-angle sines and cosines.
+    const float hx = d.x * kDeg2Rad * 0.5f, hy = d.y * kDeg2Rad * 0.5f, hz = d.z * kDeg2Rad * 0.5f;
+    const float cx = std::cos(hx), sx = std::sin(hx), cy = std::cos(hy), sy = std::sin(hy);
+    const float cz = std::cos(hz), sz = std::sin(hz);
+    return Quat(cy * cx * cz + sy * sx * sz,   // w
+                cz * cy * sx + cx * sy * sz,   // x
+                cz * cx * sy - cy * sx * sz,   // y
+                cy * cx * sz - cz * sy * sx);  // z
 }
 
 static float Wrap360(float a) {

@@ -1,0 +1,47 @@
+#include "app/common/Game.h"
+
+#include <filesystem>
+
+#include "app/common/StartSceneComponents.h"
+#include "platform/engine/ContentLoader.h"
+#include "platform/engine/Language.h"
+#include "platform/engine/Paths.h"
+#include "platform/engine/Resources.h"
+
+namespace app {
+
+void RegisterAllTypes() { RegisterStartSceneTypes(); }
+
+bool ApplyOptions(const Options& o, std::string& error) {
+    if (!o.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.dataDir, ec);
+        if (ec || !std::filesystem::is_directory(o.dataDir)) {
+            error = "cannot use data directory '" + o.dataDir + "': " + (ec ? ec.message() : "not a directory");
+            return false;
+        }
+        engine::Paths::SetDataDir(o.dataDir);
+    }
+    if (!o.contentDir.empty()) {
+        if (!std::filesystem::is_directory(o.contentDir)) {
+            error = "content directory '" + o.contentDir + "' does not exist";
+            return false;
+        }
+        engine::Resources::SetContentDir(o.contentDir);
+    }
+    if (!o.lang.empty() && !engine::Language::SetOverride(o.lang)) {
+        error = "unknown language '" + o.lang + "' (try en, ko or ja)";
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<engine::Engine> StartGame() {
+    RegisterAllTypes();
+    auto eng = std::make_unique<engine::Engine>();
+    engine::Content::InstallScenes(*eng);
+    eng->LoadScene(0);
+    return eng;
+}
+
+}  // namespace app

@@ -1,0 +1,4 @@
+#pragma once
+
+// Declares the animation components to the type registry. Idempotent.
+void RegisterAnimTypes();
