@@ -1,25 +1,16 @@
 #include "platform/scene/Materials.h"
 
 #include <filesystem>
-#include <unordered_map>
 
 #include "platform/engine/ContentError.h"
 #include "platform/engine/Resources.h"
+#include "platform/scene/AssetCache.h"
 
 namespace engine::Materials {
 namespace {
 
-struct Cache {
-    std::string contentDir;
-    std::unordered_map<std::string, MaterialPtr> byKey;
-};
-
-Cache& TheCache() {
-    static Cache cache;
-    if (cache.contentDir != Resources::ContentDir()) {
-        cache.byKey.clear();
-        cache.contentDir = Resources::ContentDir();
-    }
+AssetCache<MaterialPtr>& TheCache() {
+    static AssetCache<MaterialPtr> cache;
     return cache;
 }
 
@@ -33,9 +24,13 @@ std::string FilePath(const std::string& key) {
 
 MaterialPtr Find(const std::string& key) {
     if (key.empty()) return nullptr;
-    Cache& cache = TheCache();
-    if (auto it = cache.byKey.find(key); it != cache.byKey.end()) return it->second;
+    auto& cache = TheCache();
+    if (MaterialPtr m = cache.FindName(key)) return m;
     const std::string path = FilePath(key);
+    if (MaterialPtr m = cache.FindPath(path)) {
+        cache.Put(key, path, m);
+        return m;
+    }
     if (!Resources::Exists(path)) return nullptr;
     auto json = Resources::LoadJson(path);
     MaterialPtr m;
@@ -44,7 +39,7 @@ MaterialPtr Find(const std::string& key) {
     } catch (const std::runtime_error& e) {
         throw ContentError(path + ": " + e.what());
     }
-    cache.byKey[key] = m;
+    cache.Put(key, path, m);
     return m;
 }
 
@@ -61,17 +56,12 @@ MaterialPtr Create(const std::string& name, const std::string& shader) {
     return m;
 }
 
-void Add(const std::string& key, MaterialPtr material) { TheCache().byKey[key] = std::move(material); }
+void Add(const std::string& key, MaterialPtr material) { TheCache().Put(key, "", std::move(material)); }
 
-std::string KeyOf(const MaterialPtr& material) {
-    if (!material) return "";
-    for (auto& [key, m] : TheCache().byKey)
-        if (m == material) return key;
-    return "";
-}
+std::string KeyOf(const MaterialPtr& material) { return material ? TheCache().NameOf(material) : ""; }
 
-void Unload(const std::string& key) { TheCache().byKey.erase(key); }
+void Unload(const std::string& key) { TheCache().Forget(key); }
 
-void Clear() { TheCache().byKey.clear(); }
+void Clear() { TheCache().Clear(); }
 
 }  // namespace engine::Materials

@@ -1,28 +1,18 @@
 #include "platform/scene/Meshes.h"
 
 #include <filesystem>
-#include <unordered_map>
 
 #include "platform/engine/ContentError.h"
 #include "platform/engine/Resources.h"
+#include "platform/scene/AssetCache.h"
 #include "platform/scene/MeshFile.h"
 #include "platform/scene/MeshPrimitives.h"
 
 namespace engine::Meshes {
 namespace {
 
-struct Cache {
-    std::string contentDir;  // the content folder the file meshes came from
-    std::unordered_map<std::string, MeshPtr> byName;
-};
-
-Cache& TheCache() {
-    static Cache cache;
-    // Meshes read from another content folder are stale once the folder changes (tests switch it).
-    if (cache.contentDir != Resources::ContentDir()) {
-        cache.byName.clear();
-        cache.contentDir = Resources::ContentDir();
-    }
+AssetCache<MeshPtr>& TheCache() {
+    static AssetCache<MeshPtr> cache;
     return cache;
 }
 
@@ -36,20 +26,24 @@ std::string FilePath(const std::string& name) {
 
 MeshPtr Find(const std::string& name) {
     if (name.empty()) return nullptr;
-    Cache& cache = TheCache();
-    if (auto it = cache.byName.find(name); it != cache.byName.end()) return it->second;
-    MeshPtr mesh;
+    auto& cache = TheCache();
+    if (MeshPtr m = cache.FindName(name)) return m;
     if (MeshPrimitives::IsPrimitive(name)) {
-        mesh = MeshPrimitives::Create(name);
-    } else {
-        const std::string path = FilePath(name);
-        const auto text = Resources::ReadText(path);
-        if (!text) return nullptr;
-        std::string error;
-        mesh = MeshFile::Parse(*text, std::filesystem::path(path).stem().string(), error);
-        if (!mesh) throw ContentError(path + ": " + error);
+        MeshPtr m = MeshPrimitives::Create(name);
+        cache.Put(name, "", m);
+        return m;
     }
-    cache.byName[name] = mesh;
+    const std::string path = FilePath(name);
+    if (MeshPtr m = cache.FindPath(path)) {
+        cache.Put(name, path, m);
+        return m;
+    }
+    const auto text = Resources::ReadText(path);
+    if (!text) return nullptr;
+    std::string error;
+    MeshPtr mesh = MeshFile::Parse(*text, std::filesystem::path(path).stem().string(), error);
+    if (!mesh) throw ContentError(path + ": " + error);
+    cache.Put(name, path, mesh);
     return mesh;
 }
 
@@ -59,18 +53,13 @@ MeshPtr Get(const std::string& name) {
     return m;
 }
 
-void Add(const std::string& name, MeshPtr mesh) { TheCache().byName[name] = std::move(mesh); }
+void Add(const std::string& name, MeshPtr mesh) { TheCache().Put(name, "", std::move(mesh)); }
 
-std::string NameOf(const MeshPtr& mesh) {
-    if (!mesh) return "";
-    for (auto& [name, m] : TheCache().byName)
-        if (m == mesh) return name;
-    return "";
-}
+std::string NameOf(const MeshPtr& mesh) { return mesh ? TheCache().NameOf(mesh) : ""; }
 
-void Unload(const std::string& name) { TheCache().byName.erase(name); }
+void Unload(const std::string& name) { TheCache().Forget(name); }
 
-void Clear() { TheCache().byName.clear(); }
+void Clear() { TheCache().Clear(); }
 
 }  // namespace engine::Meshes
 

@@ -32,7 +32,9 @@ TEST_F(MaterialTest, LoadsPropertiesFromContentAndDefaultsTheRest) {
     EXPECT_FLOAT_EQ(m->GetFloat("_Cutoff"), 0);
     EXPECT_EQ(m->GetTexture("_BumpMap"), "");
     EXPECT_FALSE(m->HasProperty("_Cutoff"));
-    EXPECT_EQ(Materials::Get("materials/goalLight"), Materials::Get("materials/goalLight"));
+    EXPECT_EQ(Materials::Get("materials/goalLight"), m) << "one shared object whichever name finds it";
+    EXPECT_EQ(Materials::Get("materials/goalLight.json"), m);
+    EXPECT_EQ(Materials::KeyOf(m), "goalLight");
 }
 
 TEST_F(MaterialTest, RenderQueueFollowsTheShaderUnlessSet) {

@@ -164,6 +164,7 @@ TEST_F(MeshLibrary, FindsShapesFilesAndAddedMeshesOnce) {
     ASSERT_TRUE(head);
     EXPECT_EQ(head->name, "head01");
     EXPECT_EQ(Meshes::Find("head01"), head);
+    EXPECT_EQ(Meshes::Find("meshes/head01"), head) << "one mesh whichever name finds it";
     EXPECT_EQ(Meshes::Find("models/ball")->LocalBounds().Size(), Vec3(2, 2, 0));
     EXPECT_EQ(Meshes::Find("nothing"), nullptr);
     EXPECT_THROW(Meshes::Get("nothing"), ContentError);
@@ -184,7 +185,7 @@ TEST_F(MeshLibrary, FindsShapesFilesAndAddedMeshesOnce) {
     Write("meshes/head01.obj", "v 0 0 0\nv 0 3 0\nv 1 0 0\nf 1 2 3\n");
     EXPECT_EQ(Meshes::Find("head01"), head);
     Meshes::Unload("head01");
-    EXPECT_EQ(Meshes::Find("head01")->LocalBounds().Size().y, 3);
+    EXPECT_EQ(Meshes::Find("meshes/head01")->LocalBounds().Size().y, 3) << "unloaded under every name";
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // scene library's global state (render settings, caches) back at its defaults.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/engine/Resources.h"
@@ -13,6 +11,7 @@
 #include "platform/scene/RenderSettings.h"
 #include "platform/scene/SceneTypes.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 namespace scenetest {
 
@@ -22,13 +21,7 @@ protected:
         EngineTest::SetUp();
         engine::RegisterSceneTypes();
         _previousDir = engine::Resources::ContentDir();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("kv_scene_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-               std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Resources::SetContentDir(dir.string());
+        engine::Resources::SetContentDir(_content.Path());
         engine::RenderSettings::Reset();
     }
     void TearDown() override {
@@ -36,17 +29,11 @@ protected:
         engine::Materials::Clear();
         engine::Meshes::Clear();
         engine::Resources::SetContentDir(_previousDir);
-        std::filesystem::remove_all(dir);
     }
-    void Write(const std::string& contentPath, const std::string& text) {
-        const auto full = dir / contentPath;
-        std::filesystem::create_directories(full.parent_path());
-        std::ofstream(full, std::ios::binary) << text;
-    }
-
-    std::filesystem::path dir;
+    void Write(const std::string& contentPath, const std::string& text) { _content.Write(contentPath, text); }
 
 private:
+    testsupport::TempDir _content;
     std::string _previousDir;
 };
 
