@@ -27,7 +27,9 @@ void SetMixer(std::unique_ptr<AudioMixer> mixer) {
     Slot() = mixer ? std::move(mixer) : std::make_unique<NullMixer>();
 }
 
-AudioMixer& Mixer() { return *Slot(); }
+AudioMixer& Mixer() {
+    return *Slot();
+}
 
 void EnsureEveryFrame() {
     if (Engine* e = Engine::TryCurrent()) e->Service<MixerService>();

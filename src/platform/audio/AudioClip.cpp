@@ -5,11 +5,15 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string name, int channels, int frequency, int frames)
-    : _name(std::move(name)), _channels(std::max(1, channels)), _frequency(std::max(0, frequency)),
+    : _name(std::move(name)),
+      _channels(std::max(1, channels)),
+      _frequency(std::max(0, frequency)),
       _frames(std::max(0, frames)) {}
 
 AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> samples)
-    : _name(std::move(name)), _channels(std::max(1, channels)), _frequency(std::max(0, frequency)),
+    : _name(std::move(name)),
+      _channels(std::max(1, channels)),
+      _frequency(std::max(0, frequency)),
       _frames(static_cast<int>(samples.size() / static_cast<size_t>(std::max(1, channels)))),
       _samples(std::move(samples)) {
     _samples.resize(static_cast<size_t>(_frames) * static_cast<size_t>(_channels));

@@ -7,7 +7,7 @@
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     // `frames` samples per channel at `frequency` per second; silent until SetData.
     AudioClip(std::string name, int channels, int frequency, int frames);
     // Interleaved samples in -1..1; the frame count follows from their number.
@@ -18,7 +18,9 @@ public:
     int Frequency() const { return _frequency; }
     int Frames() const { return _frames; }
     // Seconds at pitch 1.
-    float Length() const { return _frequency > 0 ? static_cast<float>(_frames) / static_cast<float>(_frequency) : 0.f; }
+    float Length() const {
+        return _frequency > 0 ? static_cast<float>(_frames) / static_cast<float>(_frequency) : 0.f;
+    }
 
     bool HasData() const { return !_samples.empty(); }
     const std::vector<float>& Samples() const { return _samples; }
@@ -30,7 +32,7 @@ public:
     const std::string& Path() const { return _path; }
     void SetPath(std::string path) { _path = std::move(path); }
 
-private:
+  private:
     std::string _name;
     std::string _path;
     int _channels;

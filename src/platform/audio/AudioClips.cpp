@@ -75,7 +75,9 @@ AudioClipPtr Get(const std::string& key) {
     return c;
 }
 
-void Add(const std::string& key, AudioClipPtr clip) { TheCache().byKey[key] = std::move(clip); }
+void Add(const std::string& key, AudioClipPtr clip) {
+    TheCache().byKey[key] = std::move(clip);
+}
 
 std::string KeyOf(const AudioClipPtr& clip) {
     if (!clip) return "";

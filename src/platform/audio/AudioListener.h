@@ -5,7 +5,7 @@
 namespace engine {
 
 class AudioListener : public Component {
-public:
+  public:
     // Scales every sound, 0..1.
     static void SetVolume(float volume);
     static float Volume();
@@ -17,7 +17,7 @@ public:
     void OnEnable() override { PassPose(); }
     void LateUpdate() override { PassPose(); }
 
-private:
+  private:
     void PassPose();
 };
 

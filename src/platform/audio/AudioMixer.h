@@ -12,21 +12,21 @@ namespace engine {
 using VoiceId = uint64_t;  // 0: no voice
 
 struct VoiceSettings {
-    float volume = 1;        // 0..1, mute already applied
-    float pitch = 1;         // playback speed; negative plays backwards
+    float volume = 1;  // 0..1, mute already applied
+    float pitch = 1;   // playback speed; negative plays backwards
     bool loop = false;
     float pan = 0;           // -1 (left) .. 1 (right), for the 2D part of the sound
     float spatialBlend = 0;  // 0: 2D, 1: fully placed in the world at `position`
     Vec3 position{0};
-    float minDistance = 1;   // within it the sound is at full volume
-    float maxDistance = 500; // beyond it the sound gets no quieter
-    float spread = 0;        // degrees of the speaker spread for 3D sounds
-    int priority = 128;      // 0 most important .. 256 least, when voices run short
-    float startTime = 0;     // seconds into the clip
+    float minDistance = 1;    // within it the sound is at full volume
+    float maxDistance = 500;  // beyond it the sound gets no quieter
+    float spread = 0;         // degrees of the speaker spread for 3D sounds
+    int priority = 128;       // 0 most important .. 256 least, when voices run short
+    float startTime = 0;      // seconds into the clip
 };
 
 class AudioMixer {
-public:
+  public:
     virtual ~AudioMixer() = default;
 
     // Starts a voice; 0 when nothing can play (no clip, or a clip of no length).

@@ -36,7 +36,8 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     VoiceSettings s = CurrentSettings();
     s.loop = false;
     s.volume *= std::max(0.f, volumeScale);
-    if (const VoiceId id = Audio::Mixer().Play(oneShot, s)) _oneShots.push_back({id, std::max(0.f, volumeScale)});
+    if (const VoiceId id = Audio::Mixer().Play(oneShot, s))
+        _oneShots.push_back({id, std::max(0.f, volumeScale)});
 }
 
 void AudioSource::Stop() {
@@ -63,7 +64,8 @@ void AudioSource::UnPause() {
 bool AudioSource::IsPlaying() const {
     const AudioMixer& mixer = Audio::Mixer();
     if (_voice && mixer.IsPlaying(_voice)) return true;
-    return std::any_of(_oneShots.begin(), _oneShots.end(), [&](const OneShot& o) { return mixer.IsPlaying(o.voice); });
+    return std::any_of(_oneShots.begin(), _oneShots.end(),
+                       [&](const OneShot& o) { return mixer.IsPlaying(o.voice); });
 }
 
 float AudioSource::Time() const {
@@ -80,16 +82,22 @@ void AudioSource::SetTime(float seconds) {
         _pendingTime = std::max(0.f, seconds);
 }
 
-void AudioSource::Awake() { Audio::EnsureEveryFrame(); }
+void AudioSource::Awake() {
+    Audio::EnsureEveryFrame();
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
 }
 
 // A disabled source falls silent, as a deactivated object does in the scene.
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 void AudioSource::LateUpdate() {
     AudioMixer& mixer = Audio::Mixer();

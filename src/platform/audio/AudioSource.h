@@ -10,14 +10,14 @@
 namespace engine {
 
 class AudioSource : public Component {
-public:
+  public:
     AudioClipPtr clip;
-    float volume = 1;        // 0..1
+    float volume = 1;  // 0..1
     float pitch = 1;
     bool loop = false;
-    bool playOnAwake = true; // plays each time the source becomes enabled
-    bool mute = false;       // silent but still playing
-    float spatialBlend = 0;  // 0: 2D, 1: 3D at this object's position
+    bool playOnAwake = true;  // plays each time the source becomes enabled
+    bool mute = false;        // silent but still playing
+    float spatialBlend = 0;   // 0: 2D, 1: 3D at this object's position
     float minDistance = 1;
     float maxDistance = 500;
     float spread = 0;
@@ -49,7 +49,7 @@ public:
     void OnDestroy() override;
     void LateUpdate() override;
 
-private:
+  private:
     struct OneShot {
         VoiceId voice;
         float volumeScale;

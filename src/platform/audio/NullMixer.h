@@ -11,7 +11,7 @@
 namespace engine {
 
 class NullMixer : public AudioMixer {
-public:
+  public:
     struct Voice {
         AudioClipPtr clip;
         VoiceSettings settings;
@@ -48,7 +48,7 @@ public:
     const Vec3& ListenerPosition() const { return _listenerPosition; }
     const Quat& ListenerRotation() const { return _listenerRotation; }
 
-private:
+  private:
     std::map<VoiceId, Voice> _voices;
     std::vector<Played> _history;
     VoiceId _next = 1;

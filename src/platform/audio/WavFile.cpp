@@ -46,7 +46,8 @@ float Sample(const char* p, uint16_t format, int bits) {
             return static_cast<float>(v) / 8388608.f;
         }
         default: {
-            const int32_t v = static_cast<int32_t>(u[0] | u[1] << 8 | u[2] << 16 | static_cast<uint32_t>(u[3]) << 24);
+            const int32_t v =
+                static_cast<int32_t>(u[0] | u[1] << 8 | u[2] << 16 | static_cast<uint32_t>(u[3]) << 24);
             return static_cast<float>(static_cast<double>(v) / 2147483648.0);
         }
     }
@@ -60,7 +61,8 @@ bool Parse(std::string_view b, Data& out, std::string& error, bool decodeSamples
         error = why;
         return false;
     };
-    if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return fail("not a RIFF WAVE file");
+    if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE")
+        return fail("not a RIFF WAVE file");
     uint16_t format = 0, channels = 0, blockAlign = 0, bits = 0;
     uint32_t rate = 0;
     bool haveFormat = false;
@@ -96,7 +98,8 @@ bool Parse(std::string_view b, Data& out, std::string& error, bool decodeSamples
     if (!haveFormat) return fail("no format chunk");
     if (!haveData) return fail("no data chunk");
     if (format != kPcm && format != kFloat) return fail("unsupported encoding (only PCM and float)");
-    const bool bitsOk = format == kPcm ? (bits == 8 || bits == 16 || bits == 24 || bits == 32) : (bits == 32 || bits == 64);
+    const bool bitsOk =
+        format == kPcm ? (bits == 8 || bits == 16 || bits == 24 || bits == 32) : (bits == 32 || bits == 64);
     if (!bitsOk) return fail("unsupported sample size");
     if (channels < 1 || channels > 16) return fail("unsupported channel count");
     if (rate < 1 || rate > 768000) return fail("unsupported sample rate");

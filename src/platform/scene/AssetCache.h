@@ -13,7 +13,7 @@ namespace engine {
 
 template <class Ptr>
 class AssetCache {
-public:
+  public:
     Ptr FindName(const std::string& name) {
         Refresh();
         auto it = _byName.find(name);
@@ -49,7 +49,7 @@ public:
         _byPath.clear();
     }
 
-private:
+  private:
     void Refresh() {
         if (_dir == Resources::ContentDir()) return;
         Clear();

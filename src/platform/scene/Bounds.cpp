@@ -17,7 +17,9 @@ void Bounds::SetMinMax(const Vec3& min, const Vec3& max) {
     extents = glm::abs(max - min) * 0.5f;
 }
 
-void Bounds::Encapsulate(const Vec3& point) { SetMinMax(glm::min(Min(), point), glm::max(Max(), point)); }
+void Bounds::Encapsulate(const Vec3& point) {
+    SetMinMax(glm::min(Min(), point), glm::max(Max(), point));
+}
 
 void Bounds::Encapsulate(const Bounds& other) {
     SetMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
@@ -55,7 +57,9 @@ bool Bounds::IntersectRay(const Ray& ray, float* distance) const {
     return true;
 }
 
-Vec3 Bounds::ClosestPoint(const Vec3& p) const { return glm::clamp(p, Min(), Max()); }
+Vec3 Bounds::ClosestPoint(const Vec3& p) const {
+    return glm::clamp(p, Min(), Max());
+}
 
 float Bounds::SqrDistance(const Vec3& p) const {
     const Vec3 d = p - ClosestPoint(p);

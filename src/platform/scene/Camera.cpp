@@ -33,7 +33,9 @@ void Camera::OnEnable() {
     EnabledCameras().push_back(this);
 }
 
-void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+void Camera::OnDisable() {
+    std::erase(EnabledCameras(), this);
+}
 
 Camera* Camera::Main() {
     for (Camera* c : EnabledCameras())
@@ -43,7 +45,8 @@ Camera* Camera::Main() {
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> out = EnabledCameras();
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
 }
 
@@ -116,7 +119,9 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
     return ViewportToScreenPoint(WorldToViewportPoint(world));
 }
 
-Vec3 Camera::ScreenToWorldPoint(const Vec3& s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+Vec3 Camera::ScreenToWorldPoint(const Vec3& s) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(s));
+}
 
 Ray Camera::ViewportPointToRay(const Vec3& v) const {
     const Transform* t = transform();
@@ -125,7 +130,9 @@ Ray Camera::ViewportPointToRay(const Vec3& v) const {
     return Ray(onNear, onNear - t->Position());
 }
 
-Ray Camera::ScreenPointToRay(const Vec3& s) const { return ViewportPointToRay(ScreenToViewportPoint(s)); }
+Ray Camera::ScreenPointToRay(const Vec3& s) const {
+    return ViewportPointToRay(ScreenToViewportPoint(s));
+}
 
 FrustumPlanes Camera::CalculateFrustumPlanes() const {
     const Transform* t = transform();

@@ -23,15 +23,15 @@ struct EnumNames<CameraClearFlags> {
 };
 
 class Camera : public Component {
-public:
+  public:
     bool orthographic = false;
-    float fieldOfView = 60;       // vertical, degrees
-    float orthographicSize = 5;   // half the view height in world units
+    float fieldOfView = 60;      // vertical, degrees
+    float orthographicSize = 5;  // half the view height in world units
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
-    Rect rect{0, 0, 1, 1};        // viewport on the screen, in 0..1
-    float depth = 0;              // cameras draw in rising depth order
-    int cullingMask = -1;         // layer bits drawn by this camera (-1: every layer)
+    Rect rect{0, 0, 1, 1};  // viewport on the screen, in 0..1
+    float depth = 0;        // cameras draw in rising depth order
+    int cullingMask = -1;   // layer bits drawn by this camera (-1: every layer)
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
 
@@ -73,7 +73,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     // The camera-space point at viewport (vx, vy) and depth z.
     Vec3 ViewportToLocal(const Vec3& viewport) const;
     float _aspect = 0;  // 0: follow the pixel rectangle

@@ -17,7 +17,9 @@ bool Sees(const Camera& cam, const FrustumPlanes& planes, const Renderer& r) {
 
 // Joins an engine's render phase; one per engine, made on first use.
 struct CullingService {
-    explicit CullingService(Engine& e) { e.AddHook(Phase::Render, [] { UpdateVisibility(); }); }
+    explicit CullingService(Engine& e) {
+        e.AddHook(Phase::Render, [] { UpdateVisibility(); });
+    }
 };
 
 }  // namespace

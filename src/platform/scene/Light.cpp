@@ -23,10 +23,16 @@ const std::vector<std::pair<std::string, LightShadows>>* EnumNames<LightShadows>
     return &names;
 }
 
-const std::vector<Light*>& Light::AllEnabled() { return EnabledList(); }
+const std::vector<Light*>& Light::AllEnabled() {
+    return EnabledList();
+}
 
-void Light::OnEnable() { EnabledList().push_back(this); }
+void Light::OnEnable() {
+    EnabledList().push_back(this);
+}
 
-void Light::OnDisable() { std::erase(EnabledList(), this); }
+void Light::OnDisable() {
+    std::erase(EnabledList(), this);
+}
 
 }  // namespace engine

@@ -21,14 +21,14 @@ struct EnumNames<LightShadows> {
 };
 
 class Light : public Component {
-public:
+  public:
     LightType type = LightType::Directional;  // content: "lightType"
     Color color = Color::White();
     float intensity = 1;
-    float range = 10;       // point and spot lights, world units
-    float spotAngle = 30;   // full cone angle in degrees
+    float range = 10;      // point and spot lights, world units
+    float spotAngle = 30;  // full cone angle in degrees
     LightShadows shadows = LightShadows::None;
-    int cullingMask = -1;   // layers this light reaches
+    int cullingMask = -1;  // layers this light reaches
 
     // The direction the light travels (directional and spot lights).
     Vec3 Direction() const { return transform()->Forward(); }

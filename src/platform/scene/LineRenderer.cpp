@@ -10,9 +10,13 @@ Vec3 LineRenderer::WorldPosition(int index) const {
     return useWorldSpace ? p : transform()->TransformPoint(p);
 }
 
-float LineRenderer::WidthAt(float f) const { return startWidth + (endWidth - startWidth) * std::clamp(f, 0.f, 1.f); }
+float LineRenderer::WidthAt(float f) const {
+    return startWidth + (endWidth - startWidth) * std::clamp(f, 0.f, 1.f);
+}
 
-Color LineRenderer::ColorAt(float f) const { return Lerp(startColor, endColor, std::clamp(f, 0.f, 1.f)); }
+Color LineRenderer::ColorAt(float f) const {
+    return Lerp(startColor, endColor, std::clamp(f, 0.f, 1.f));
+}
 
 Bounds LineRenderer::WorldBounds() const {
     if (positions.empty()) return Bounds(transform()->Position(), Vec3(0));

@@ -7,7 +7,7 @@
 namespace engine {
 
 class LineRenderer : public Renderer {
-public:
+  public:
     LineRenderer() = default;
 
     std::vector<Vec3> positions;

@@ -22,7 +22,8 @@ Color ReadColor(const nlohmann::json& j, const std::string& what) {
         if (!ParseColor(j.get<std::string>(), c)) throw std::runtime_error(what + ": bad colour");
         return c;
     }
-    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) throw std::runtime_error(what + ": expected a colour");
+    if (!j.is_array() || (j.size() != 3 && j.size() != 4))
+        throw std::runtime_error(what + ": expected a colour");
     float v[4] = {0, 0, 0, 1};
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) throw std::runtime_error(what + ": expected a colour");
@@ -124,9 +125,9 @@ nlohmann::json Material::ToJson() const {
 
 std::shared_ptr<Material> Material::FromJson(const nlohmann::json& j, const std::string& defaultName) {
     if (!j.is_object()) throw std::runtime_error("a material must be a JSON object");
-    static const char* known[] = {"name",   "shader",  "renderQueue", "color",          "mainTexture",
-                                  "colors", "floats",  "textures",    "vectors",        "textureOffsets",
-                                  "textureScales"};
+    static const char* known[] = {"name",        "shader",         "renderQueue",  "color",
+                                  "mainTexture", "colors",         "floats",       "textures",
+                                  "vectors",     "textureOffsets", "textureScales"};
     for (auto it = j.begin(); it != j.end(); ++it) {
         bool ok = false;
         for (const char* k : known) ok = ok || it.key() == k;
@@ -140,7 +141,8 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json& j, const std:
     auto m = std::make_shared<Material>(text("shader", "Standard"));
     m->_name = text("name", defaultName);
     if (j.contains("renderQueue")) {
-        if (!j["renderQueue"].is_number_integer()) throw std::runtime_error("'renderQueue' must be a whole number");
+        if (!j["renderQueue"].is_number_integer())
+            throw std::runtime_error("'renderQueue' must be a whole number");
         m->_renderQueue = j["renderQueue"].get<int>();
     }
     if (j.contains("color")) m->SetMainColor(ReadColor(j["color"], "color"));
@@ -155,8 +157,10 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json& j, const std:
         if (!v.is_string()) throw std::runtime_error("texture '" + k + "' must be a content path");
         m->_textures[k] = v.get<std::string>();
     }
-    for (auto& [k, v] : Table(j, "textureOffsets").items()) m->_offsets[k] = ReadVector<2>(v, "offset '" + k + "'");
-    for (auto& [k, v] : Table(j, "textureScales").items()) m->_scales[k] = ReadVector<2>(v, "scale '" + k + "'");
+    for (auto& [k, v] : Table(j, "textureOffsets").items())
+        m->_offsets[k] = ReadVector<2>(v, "offset '" + k + "'");
+    for (auto& [k, v] : Table(j, "textureScales").items())
+        m->_scales[k] = ReadVector<2>(v, "scale '" + k + "'");
     return m;
 }
 

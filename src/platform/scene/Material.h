@@ -31,7 +31,7 @@ constexpr int kOverlay = 4000;
 }  // namespace RenderQueue
 
 class Material {
-public:
+  public:
     explicit Material(std::string shaderName = "Standard");
     // A copy with every property (what a renderer makes when one object needs its own).
     Material(const Material& other) = default;
@@ -82,7 +82,7 @@ public:
     const std::map<std::string, Vec4>& Vectors() const { return _vectors; }
     const std::map<std::string, std::string>& Textures() const { return _textures; }
 
-private:
+  private:
     std::string _name;
     std::string _shader;
     int _renderQueue = -1;

@@ -56,12 +56,20 @@ MaterialPtr Create(const std::string& name, const std::string& shader) {
     return m;
 }
 
-void Add(const std::string& key, MaterialPtr material) { TheCache().Put(key, "", std::move(material)); }
+void Add(const std::string& key, MaterialPtr material) {
+    TheCache().Put(key, "", std::move(material));
+}
 
-std::string KeyOf(const MaterialPtr& material) { return material ? TheCache().NameOf(material) : ""; }
+std::string KeyOf(const MaterialPtr& material) {
+    return material ? TheCache().NameOf(material) : "";
+}
 
-void Unload(const std::string& key) { TheCache().Forget(key); }
+void Unload(const std::string& key) {
+    TheCache().Forget(key);
+}
 
-void Clear() { TheCache().Clear(); }
+void Clear() {
+    TheCache().Clear();
+}
 
 }  // namespace engine::Materials

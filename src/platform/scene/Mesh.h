@@ -20,12 +20,12 @@ struct BlendShape {
 };
 
 class Mesh {
-public:
+  public:
     std::string name;
     std::vector<Vec3> vertices;
-    std::vector<Vec3> normals;       // empty or one per vertex
-    std::vector<Vec2> uv;            // empty or one per vertex
-    std::vector<uint32_t> triangles; // three vertex indices per triangle
+    std::vector<Vec3> normals;        // empty or one per vertex
+    std::vector<Vec2> uv;             // empty or one per vertex
+    std::vector<uint32_t> triangles;  // three vertex indices per triangle
     std::vector<BlendShape> blendShapes;
 
     int VertexCount() const { return static_cast<int>(vertices.size()); }
@@ -42,7 +42,7 @@ public:
     // Empty when consistent; otherwise what is wrong (sizes that disagree, indices out of range).
     std::string Validate() const;
 
-private:
+  private:
     Bounds _bounds;
 };
 

@@ -19,7 +19,7 @@ struct Corner {
 };
 
 class Parser {
-public:
+  public:
     Parser(const std::string& text, const std::string& name) : _in(text) { _mesh->name = name; }
 
     std::shared_ptr<Mesh> Run(std::string& error) {
@@ -37,7 +37,7 @@ public:
         return _mesh;
     }
 
-private:
+  private:
     bool Fail(std::string what) {
         _error = std::move(what);
         return false;
@@ -54,7 +54,8 @@ private:
     bool Floats(std::istringstream& ss, float* out, int n) {
         for (int i = 0; i < n; ++i) {
             std::string tok;
-            if (!(ss >> tok) || !Number(tok, out[i])) return Fail("expected " + std::to_string(n) + " numbers");
+            if (!(ss >> tok) || !Number(tok, out[i]))
+                return Fail("expected " + std::to_string(n) + " numbers");
         }
         return true;
     }
@@ -74,8 +75,10 @@ private:
         c.v = Index(tok.substr(0, s1), _positions.size());
         if (c.v < 0) return Fail("bad position number in '" + tok + "'");
         if (s1 != std::string::npos) {
-            const std::string t = tok.substr(s1 + 1, s2 == std::string::npos ? std::string::npos : s2 - s1 - 1);
-            if (!t.empty() && (c.vt = Index(t, _uvs.size())) < 0) return Fail("bad texture number in '" + tok + "'");
+            const std::string t =
+                tok.substr(s1 + 1, s2 == std::string::npos ? std::string::npos : s2 - s1 - 1);
+            if (!t.empty() && (c.vt = Index(t, _uvs.size())) < 0)
+                return Fail("bad texture number in '" + tok + "'");
         }
         if (s2 != std::string::npos) {
             if ((c.vn = Index(tok.substr(s2 + 1), _normals.size())) < 0)
@@ -168,7 +171,8 @@ private:
         for (auto& [name, offsets] : _shapes) {
             BlendShape shape{name, std::vector<Vec3>(_mesh->vertices.size(), Vec3(0))};
             for (size_t i = 0; i < _positionOf.size(); ++i)
-                if (auto it = offsets.find(_positionOf[i]); it != offsets.end()) shape.deltaVertices[i] = it->second;
+                if (auto it = offsets.find(_positionOf[i]); it != offsets.end())
+                    shape.deltaVertices[i] = it->second;
             _mesh->blendShapes.push_back(std::move(shape));
         }
         _mesh->RecalculateBounds();

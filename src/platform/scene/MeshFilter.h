@@ -6,7 +6,7 @@
 namespace engine {
 
 class MeshFilter : public Component {
-public:
+  public:
     MeshPtr mesh;  // content: "mesh": "Cube" (see Meshes.h)
 
     // By name through the mesh library; throws ContentError when there is no such mesh.

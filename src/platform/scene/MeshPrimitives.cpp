@@ -9,7 +9,7 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 
 class Builder {
-public:
+  public:
     explicit Builder(std::string name) { _mesh->name = std::move(name); }
 
     uint32_t Vertex(const Vec3& p, const Vec3& n, const Vec2& uv) {
@@ -88,7 +88,7 @@ public:
         return std::move(_mesh);
     }
 
-private:
+  private:
     std::shared_ptr<Mesh> _mesh = std::make_shared<Mesh>();
 };
 
@@ -189,9 +189,14 @@ struct Entry {
 
 const std::vector<Entry>& Table() {
     static const std::vector<Entry> table = {
-        {"Cube", Cube},         {"Sphere", Sphere}, {"Capsule", Capsule},
-        {"Cylinder", Cylinder}, {"Plane", PlaneMesh}, {"Quad", QuadMesh},
-        {"Disc", [] { return Disc("Disc", 0); }},   {"Ring", [] { return Disc("Ring", 0.4f); }},
+        {"Cube", Cube},
+        {"Sphere", Sphere},
+        {"Capsule", Capsule},
+        {"Cylinder", Cylinder},
+        {"Plane", PlaneMesh},
+        {"Quad", QuadMesh},
+        {"Disc", [] { return Disc("Disc", 0); }},
+        {"Ring", [] { return Disc("Ring", 0.4f); }},
     };
     return table;
 }

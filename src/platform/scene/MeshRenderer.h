@@ -5,7 +5,7 @@
 namespace engine {
 
 class MeshRenderer : public Renderer {
-public:
+  public:
     MeshRenderer() = default;
     // The mesh's box, the 3D text's estimated box, or an empty box at the origin.
     Bounds LocalBounds() const override;

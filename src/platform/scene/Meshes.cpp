@@ -53,13 +53,21 @@ MeshPtr Get(const std::string& name) {
     return m;
 }
 
-void Add(const std::string& name, MeshPtr mesh) { TheCache().Put(name, "", std::move(mesh)); }
+void Add(const std::string& name, MeshPtr mesh) {
+    TheCache().Put(name, "", std::move(mesh));
+}
 
-std::string NameOf(const MeshPtr& mesh) { return mesh ? TheCache().NameOf(mesh) : ""; }
+std::string NameOf(const MeshPtr& mesh) {
+    return mesh ? TheCache().NameOf(mesh) : "";
+}
 
-void Unload(const std::string& name) { TheCache().Forget(name); }
+void Unload(const std::string& name) {
+    TheCache().Forget(name);
+}
 
-void Clear() { TheCache().Clear(); }
+void Clear() {
+    TheCache().Clear();
+}
 
 }  // namespace engine::Meshes
 

@@ -12,9 +12,10 @@ const std::vector<std::pair<std::string, AmbientMode>>* EnumNames<AmbientMode>::
 }
 
 const std::vector<std::pair<std::string, FogMode>>* EnumNames<FogMode>::Get() {
-    static const std::vector<std::pair<std::string, FogMode>> names = {{"Linear", FogMode::Linear},
-                                                                       {"Exponential", FogMode::Exponential},
-                                                                       {"ExponentialSquared", FogMode::ExponentialSquared}};
+    static const std::vector<std::pair<std::string, FogMode>> names = {
+        {"Linear", FogMode::Linear},
+        {"Exponential", FogMode::Exponential},
+        {"ExponentialSquared", FogMode::ExponentialSquared}};
     return &names;
 }
 
@@ -23,13 +24,16 @@ RenderSettings& RenderSettings::Current() {
     return current;
 }
 
-void RenderSettings::Reset() { Current() = RenderSettings(); }
+void RenderSettings::Reset() {
+    Current() = RenderSettings();
+}
 
 Color RenderSettings::AmbientFor(const Vec3& normal) const {
     Color c = ambientSkyColor;
     if (ambientMode == AmbientMode::Trilight) {
         const float up = glm::dot(normal, normal) > 0 ? glm::normalize(normal).y : 0.f;
-        c = up >= 0 ? Lerp(ambientEquatorColor, ambientSkyColor, up) : Lerp(ambientEquatorColor, ambientGroundColor, -up);
+        c = up >= 0 ? Lerp(ambientEquatorColor, ambientSkyColor, up)
+                    : Lerp(ambientEquatorColor, ambientGroundColor, -up);
     }
     return {c.r * ambientIntensity, c.g * ambientIntensity, c.b * ambientIntensity, c.a};
 }

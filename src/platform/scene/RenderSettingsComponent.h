@@ -9,7 +9,7 @@
 namespace engine {
 
 class RenderSettingsComponent : public Component {
-public:
+  public:
     bool applyOnAwake = true;
     // As RenderSettings holds them (defaults included).
     std::string skybox;
@@ -34,7 +34,7 @@ public:
     void Awake() override;
     void OnDisable() override;
 
-private:
+  private:
     bool _placedLightmap = false;
 };
 

@@ -13,11 +13,17 @@ std::vector<Renderer*>& EnabledList() {
 }
 }  // namespace
 
-const std::vector<Renderer*>& Renderer::AllEnabled() { return EnabledList(); }
+const std::vector<Renderer*>& Renderer::AllEnabled() {
+    return EnabledList();
+}
 
-void Renderer::Awake() { Culling::EnsureEveryFrame(); }
+void Renderer::Awake() {
+    Culling::EnsureEveryFrame();
+}
 
-void Renderer::OnEnable() { EnabledList().push_back(this); }
+void Renderer::OnEnable() {
+    EnabledList().push_back(this);
+}
 
 void Renderer::OnDisable() {
     std::erase(EnabledList(), this);
@@ -64,6 +70,8 @@ void Renderer::SetMaterial(MaterialPtr m) {
     _own[0] = _materials[0] != nullptr;
 }
 
-Bounds Renderer::WorldBounds() const { return LocalBounds().Transformed(transform()->LocalToWorldMatrix()); }
+Bounds Renderer::WorldBounds() const {
+    return LocalBounds().Transformed(transform()->LocalToWorldMatrix());
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 void RegisterSceneTypes();
 
 class Renderer : public Component {
-public:
+  public:
     bool castShadows = true;
     bool receiveShadows = true;
     int sortingOrder = 0;  // within a sorting layer, higher draws later (on top)
@@ -50,10 +50,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     Renderer() = default;
 
-private:
+  private:
     friend void RegisterSceneTypes();
     void MakeOwn(size_t slot);
 

@@ -48,10 +48,10 @@ void RegisterSceneTypes() {
         .Field("mesh", &SkinnedMeshRenderer::_mesh)
         .Field("bones", &SkinnedMeshRenderer::bones)
         .Field("blendShapeWeights", &SkinnedMeshRenderer::_weights)
-        .Method("SetBlendShapeWeight",
-                static_cast<void (SkinnedMeshRenderer::*)(int, float)>(&SkinnedMeshRenderer::SetBlendShapeWeight))
-        .Method("GetBlendShapeWeight",
-                static_cast<float (SkinnedMeshRenderer::*)(int) const>(&SkinnedMeshRenderer::GetBlendShapeWeight));
+        .Method("SetBlendShapeWeight", static_cast<void (SkinnedMeshRenderer::*)(int, float)>(
+                                           &SkinnedMeshRenderer::SetBlendShapeWeight))
+        .Method("GetBlendShapeWeight", static_cast<float (SkinnedMeshRenderer::*)(int) const>(
+                                           &SkinnedMeshRenderer::GetBlendShapeWeight));
 
     reg.Register<TrailRenderer>("TrailRenderer")
         .Base<Renderer>()

@@ -30,7 +30,8 @@ Mesh SkinnedMeshRenderer::BakeMesh() const {
         const float w = GetBlendShapeWeight(s) / 100.f;
         if (w == 0) continue;
         const auto& deltas = _mesh->blendShapes[static_cast<size_t>(s)].deltaVertices;
-        for (size_t i = 0; i < out.vertices.size() && i < deltas.size(); ++i) out.vertices[i] += deltas[i] * w;
+        for (size_t i = 0; i < out.vertices.size() && i < deltas.size(); ++i)
+            out.vertices[i] += deltas[i] * w;
     }
     out.RecalculateBounds();
     return out;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class SkinnedMeshRenderer : public Renderer {
-public:
+  public:
     SkinnedMeshRenderer() = default;
 
     std::vector<std::string> bones;  // bone object names, in the mesh's bone order
@@ -22,11 +22,15 @@ public:
 
     int BlendShapeCount() const { return _mesh ? _mesh->BlendShapeCount() : 0; }
     // -1 when the mesh has no shape of that name.
-    int GetBlendShapeIndex(const std::string& name) const { return _mesh ? _mesh->GetBlendShapeIndex(name) : -1; }
+    int GetBlendShapeIndex(const std::string& name) const {
+        return _mesh ? _mesh->GetBlendShapeIndex(name) : -1;
+    }
     std::string GetBlendShapeName(int index) const;
     // Weights run 0..100. An index outside the mesh's shapes is ignored on write and reads 0.
     float GetBlendShapeWeight(int index) const;
-    float GetBlendShapeWeight(const std::string& name) const { return GetBlendShapeWeight(GetBlendShapeIndex(name)); }
+    float GetBlendShapeWeight(const std::string& name) const {
+        return GetBlendShapeWeight(GetBlendShapeIndex(name));
+    }
     void SetBlendShapeWeight(int index, float weight);
     void SetBlendShapeWeight(const std::string& name, float weight) {
         SetBlendShapeWeight(GetBlendShapeIndex(name), weight);
@@ -36,7 +40,7 @@ public:
     Mesh BakeMesh() const;
     Bounds LocalBounds() const override { return _mesh ? _mesh->LocalBounds() : Bounds(); }
 
-private:
+  private:
     friend void RegisterSceneTypes();
     MeshPtr _mesh;
     std::vector<float> _weights;  // may be shorter than the shape list: missing weights are 0

@@ -6,10 +6,10 @@ namespace engine {
 
 const std::vector<std::pair<std::string, TextAnchor>>* EnumNames<TextAnchor>::Get() {
     static const std::vector<std::pair<std::string, TextAnchor>> names = {
-        {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
-        {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
+        {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+        {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
         {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-        {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+        {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
         {"LowerRight", TextAnchor::LowerRight},
     };
     return &names;
@@ -23,7 +23,9 @@ const std::vector<std::pair<std::string, TextAlignment>>* EnumNames<TextAlignmen
 
 const std::vector<std::pair<std::string, FontStyle>>* EnumNames<FontStyle>::Get() {
     static const std::vector<std::pair<std::string, FontStyle>> names = {
-        {"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}, {"Italic", FontStyle::Italic},
+        {"Normal", FontStyle::Normal},
+        {"Bold", FontStyle::Bold},
+        {"Italic", FontStyle::Italic},
         {"BoldAndItalic", FontStyle::BoldAndItalic}};
     return &names;
 }
@@ -36,7 +38,8 @@ std::string TextMesh::VisibleText() const {
         if (text[i] == '<') {
             const size_t close = text.find('>', i);
             const size_t nextOpen = text.find('<', i + 1);
-            if (close != std::string::npos && (nextOpen == std::string::npos || close < nextOpen) && close > i + 1) {
+            if (close != std::string::npos && (nextOpen == std::string::npos || close < nextOpen) &&
+                close > i + 1) {
                 i = close;
                 continue;
             }

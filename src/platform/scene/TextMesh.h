@@ -11,9 +11,15 @@
 namespace engine {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 enum class TextAlignment { Left, Center, Right };
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
@@ -32,12 +38,12 @@ struct EnumNames<FontStyle> {
 };
 
 class TextMesh : public Component {
-public:
+  public:
     std::string text;
-    std::string font;            // font name, as the renderer knows fonts
-    int fontSize = 0;            // 0: the font's own size
+    std::string font;  // font name, as the renderer knows fonts
+    int fontSize = 0;  // 0: the font's own size
     FontStyle fontStyle = FontStyle::Normal;
-    float characterSize = 1;     // world size of one character at font size 10
+    float characterSize = 1;  // world size of one character at font size 10
     float lineSpacing = 1;
     TextAnchor anchor = TextAnchor::UpperLeft;
     TextAlignment alignment = TextAlignment::Left;

@@ -41,9 +41,13 @@ void TrailRenderer::LateUpdate() {
     if (autodestruct && _hadPoints && _points.empty()) Engine::Current().Destroy(gameObject());
 }
 
-float TrailRenderer::WidthAt(float f) const { return startWidth + (endWidth - startWidth) * std::clamp(f, 0.f, 1.f); }
+float TrailRenderer::WidthAt(float f) const {
+    return startWidth + (endWidth - startWidth) * std::clamp(f, 0.f, 1.f);
+}
 
-Color TrailRenderer::ColorAt(float f) const { return Lerp(startColor, endColor, std::clamp(f, 0.f, 1.f)); }
+Color TrailRenderer::ColorAt(float f) const {
+    return Lerp(startColor, endColor, std::clamp(f, 0.f, 1.f));
+}
 
 Bounds TrailRenderer::WorldBounds() const {
     if (_points.empty()) return Bounds(transform()->Position(), Vec3(0));

@@ -13,15 +13,15 @@ struct TrailPoint {
 };
 
 class TrailRenderer : public Renderer {
-public:
+  public:
     TrailRenderer() = default;
 
-    float time = 5;                 // seconds a point lives; 0 or less keeps none
-    float startWidth = 1;           // at the newest point
-    float endWidth = 1;             // at the oldest point
-    float minVertexDistance = 0.1f; // how far the object moves before a new point is laid
+    float time = 5;                  // seconds a point lives; 0 or less keeps none
+    float startWidth = 1;            // at the newest point
+    float endWidth = 1;              // at the oldest point
+    float minVertexDistance = 0.1f;  // how far the object moves before a new point is laid
     bool emitting = true;
-    bool autodestruct = false;      // destroy the object once its trail has faded out
+    bool autodestruct = false;  // destroy the object once its trail has faded out
     Color startColor = Color::White();
     Color endColor = Color::White();
 
@@ -40,7 +40,7 @@ public:
     Bounds WorldBounds() const override;
     void LateUpdate() override;
 
-private:
+  private:
     void Expire(float now);
     std::vector<TrailPoint> _points;
     Vec3 _lastLaid{0};  // points are laid by distance from here, even after they have faded

@@ -18,7 +18,7 @@
 namespace audiotest {
 
 class AudioTest : public testsupport::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::RegisterAudioTypes();
@@ -39,13 +39,14 @@ protected:
         return std::make_shared<engine::AudioClip>(name, 1, 1000, static_cast<int>(seconds * 1000));
     }
     void WriteWav(const std::string& path, float seconds, int rate = 8000) {
-        content.Write(path, engine::WavFile::Write16(std::vector<float>(static_cast<size_t>(seconds * rate), 0.1f), 1, rate));
+        content.Write(path, engine::WavFile::Write16(
+                                std::vector<float>(static_cast<size_t>(seconds * rate), 0.1f), 1, rate));
     }
 
     engine::NullMixer* mixer = nullptr;
     testsupport::TempDir content;
 
-private:
+  private:
     std::string _previousDir;
 };
 

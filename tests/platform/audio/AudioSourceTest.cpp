@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 class AudioSourceTest : public audiotest::AudioTest {
-protected:
+  protected:
     AudioSource* Source(AudioClipPtr c, bool playOnAwake = false) {
         auto* go = GameObject::Create("speaker");
         go->SetActive(false);
@@ -186,9 +186,10 @@ TEST_F(AudioSourceTest, SourcesFromContentAndCopies) {
     EXPECT_FALSE(s->IsPlaying());
 
     try {
-        Content::BuildObjects(nlohmann::json::parse(
-                                  R"({"objects": [{"name": "Post", "components": [{"type": "AudioSource", "clip": "hit"}]}]})"),
-                              "scenes/match.json", nullptr);
+        Content::BuildObjects(
+            nlohmann::json::parse(
+                R"({"objects": [{"name": "Post", "components": [{"type": "AudioSource", "clip": "hit"}]}]})"),
+            "scenes/match.json", nullptr);
         ADD_FAILURE();
     } catch (const ContentError& e) {
         const std::string msg = e.what();

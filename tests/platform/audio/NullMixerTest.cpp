@@ -7,7 +7,9 @@ using namespace engine;
 
 namespace {
 
-AudioClipPtr Clip(float seconds) { return std::make_shared<AudioClip>("beep", 1, 1000, static_cast<int>(seconds * 1000)); }
+AudioClipPtr Clip(float seconds) {
+    return std::make_shared<AudioClip>("beep", 1, 1000, static_cast<int>(seconds * 1000));
+}
 
 TEST(NullMixer, VoicesRunTheirLengthAtTheirPitch) {
     NullMixer m;

@@ -32,7 +32,7 @@ std::string Fmt(int format, int channels, int rate, int bits, bool extensible = 
     if (extensible) {
         Le(f, 22, 2);  // extension size
         Le(f, bits, 2);
-        Le(f, 0, 4);   // channel mask
+        Le(f, 0, 4);  // channel mask
         Le(f, format, 2);
         f += std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
     }
@@ -55,18 +55,50 @@ TEST(WavFile, DecodesEveryEncodingToTheSameSamples) {
         float expected[4];
         float tolerance;
     } cases[] = {
-        {"8-bit unsigned", 1, 8, false, std::string("\x00\x80\xC0\xFF", 4), {-1, 0, 0.5f, 127 / 128.f}, 1e-6f},
-        {"16-bit", 1, 16, false, std::string("\x00\x80\x00\x00\x00\x40\xFF\x7F", 8), {-1, 0, 0.5f, 32767 / 32768.f}, 1e-6f},
-        {"24-bit", 1, 24, false, std::string("\x00\x00\x80\x00\x00\x00\x00\x00\x40\xFF\xFF\x7F", 12),
-         {-1, 0, 0.5f, 8388607 / 8388608.f}, 1e-6f},
-        {"32-bit", 1, 32, true, std::string("\x00\x00\x00\x80\x00\x00\x00\x00\x00\x00\x00\x40\xFF\xFF\xFF\x7F", 16),
-         {-1, 0, 0.5f, 1}, 1e-6f},
-        {"float", 3, 32, false, std::string("\x00\x00\x80\xBF\x00\x00\x00\x00\x00\x00\x00\x3F\x00\x00\x00\x40", 16),
-         {-1, 0, 0.5f, 1}, 0},  // 2.0 is clamped
-        {"double", 3, 64, false,
+        {"8-bit unsigned",
+         1,
+         8,
+         false,
+         std::string("\x00\x80\xC0\xFF", 4),
+         {-1, 0, 0.5f, 127 / 128.f},
+         1e-6f},
+        {"16-bit",
+         1,
+         16,
+         false,
+         std::string("\x00\x80\x00\x00\x00\x40\xFF\x7F", 8),
+         {-1, 0, 0.5f, 32767 / 32768.f},
+         1e-6f},
+        {"24-bit",
+         1,
+         24,
+         false,
+         std::string("\x00\x00\x80\x00\x00\x00\x00\x00\x40\xFF\xFF\x7F", 12),
+         {-1, 0, 0.5f, 8388607 / 8388608.f},
+         1e-6f},
+        {"32-bit",
+         1,
+         32,
+         true,
+         std::string("\x00\x00\x00\x80\x00\x00\x00\x00\x00\x00\x00\x40\xFF\xFF\xFF\x7F", 16),
+         {-1, 0, 0.5f, 1},
+         1e-6f},
+        {"float",
+         3,
+         32,
+         false,
+         std::string("\x00\x00\x80\xBF\x00\x00\x00\x00\x00\x00\x00\x3F\x00\x00\x00\x40", 16),
+         {-1, 0, 0.5f, 1},
+         0},  // 2.0 is clamped
+        {"double",
+         3,
+         64,
+         false,
          std::string("\x00\x00\x00\x00\x00\x00\xF0\xBF\x00\x00\x00\x00\x00\x00\x00\x00"
-                     "\x00\x00\x00\x00\x00\x00\xE0\x3F\x00\x00\x00\x00\x00\x00\xF0\x3F", 32),
-         {-1, 0, 0.5f, 1}, 0},
+                     "\x00\x00\x00\x00\x00\x00\xE0\x3F\x00\x00\x00\x00\x00\x00\xF0\x3F",
+                     32),
+         {-1, 0, 0.5f, 1},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -79,7 +111,8 @@ TEST(WavFile, DecodesEveryEncodingToTheSameSamples) {
         EXPECT_EQ(d.bitsPerSample, c.bits);
         EXPECT_EQ(d.frames, 2);
         ASSERT_EQ(d.samples.size(), 4u);
-        for (int i = 0; i < 4; ++i) EXPECT_NEAR(d.samples[static_cast<size_t>(i)], c.expected[i], c.tolerance) << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(d.samples[static_cast<size_t>(i)], c.expected[i], c.tolerance) << i;
     }
 }
 

@@ -17,7 +17,7 @@ void ExpectNear(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
 }
 
 class CameraTest : public testsupport::EngineTest {
-protected:
+  protected:
     Camera* Make(const Vec3& pos = Vec3(0), const Vec3& euler = Vec3(0)) {
         auto* go = GameObject::Create("cam");
         go->transform()->SetPosition(pos);
@@ -33,11 +33,10 @@ TEST_F(CameraTest, PerspectiveWorldToScreenAtFov90) {
     struct Case {
         Vec3 world, screen;
     } cases[] = {
-        {{1, 1, 1}, {800, 800, 1}},   // top-right corner
-        {{-1, -1, 1}, {0, 0, 1}},     // bottom-left corner
-        {{0, 0, 5}, {400, 400, 5}},   // straight ahead: the centre
-        {{2, 0, 4}, {600, 400, 4}},
-        {{0, -3, 6}, {400, 200, 6}},
+        {{1, 1, 1}, {800, 800, 1}},  // top-right corner
+        {{-1, -1, 1}, {0, 0, 1}},    // bottom-left corner
+        {{0, 0, 5}, {400, 400, 5}},  // straight ahead: the centre
+        {{2, 0, 4}, {600, 400, 4}}, {{0, -3, 6}, {400, 200, 6}},
     };
     for (const auto& c : cases) {
         ExpectNear(cam->WorldToScreenPoint(c.world), c.screen);
@@ -142,18 +141,18 @@ TEST_F(CameraTest, FrustumPlanesPointInward) {
         bool seen;
     } cases[] = {
         {{0, 0, 5}, {1, 1, 1}, true},
-        {{8, 0, 5}, {2, 2, 2}, false},     // right of the right plane
-        {{5.5f, 0, 5}, {2, 2, 2}, true},   // straddles it
-        {{0, -8, 5}, {2, 2, 2}, false},    // below
-        {{0, 0, -5}, {2, 2, 2}, false},    // behind the camera
+        {{8, 0, 5}, {2, 2, 2}, false},              // right of the right plane
+        {{5.5f, 0, 5}, {2, 2, 2}, true},            // straddles it
+        {{0, -8, 5}, {2, 2, 2}, false},             // below
+        {{0, 0, -5}, {2, 2, 2}, false},             // behind the camera
         {{0, 0, 0.2f}, {0.2f, 0.2f, 0.2f}, false},  // before the near plane
-        {{0, 0, 12}, {2, 2, 2}, false},    // past the far plane
-        {{0, 0, 10.5f}, {2, 2, 2}, true},  // reaches back over the far plane
-        {{0, 0, 5}, {100, 100, 100}, true},  // holds the whole frustum
+        {{0, 0, 12}, {2, 2, 2}, false},             // past the far plane
+        {{0, 0, 10.5f}, {2, 2, 2}, true},           // reaches back over the far plane
+        {{0, 0, 5}, {100, 100, 100}, true},         // holds the whole frustum
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TestPlanesAABB(planes, Bounds(c.center, c.size)), c.seen) << c.center.x << "," << c.center.y
-                                                                            << "," << c.center.z;
+        EXPECT_EQ(TestPlanesAABB(planes, Bounds(c.center, c.size)), c.seen)
+            << c.center.x << "," << c.center.y << "," << c.center.z;
 }
 
 TEST_F(CameraTest, OrthographicFrustumIsABox) {

@@ -21,13 +21,15 @@ using json = nlohmann::json;
 namespace {
 
 class SceneContent : public scenetest::SceneTest {
-protected:
+  protected:
     void SetUp() override {
         SceneTest::SetUp();
         Write("materials/grass.json", R"({"color": [0, 1, 0, 1]})");
         Write("meshes/face.obj", "v 0 0 0\nv 0 1 0\nv 1 0 0\nf 1 2 3\nshape smile\nd 2 0 1 0\nshape frown\n");
     }
-    void Build(const std::string& text) { Content::BuildObjects(json::parse(text), "scenes/test.json", nullptr); }
+    void Build(const std::string& text) {
+        Content::BuildObjects(json::parse(text), "scenes/test.json", nullptr);
+    }
     std::string BuildError(const std::string& text) {
         try {
             Build(text);
@@ -50,11 +52,13 @@ TEST_F(SceneContent, ComponentsTakeTheirFieldsFromContent) {
       {"name": "Head", "components": [
         {"type": "SkinnedMeshRenderer", "blendShapeWeights": [100, 0], "mesh": "face", "bones": ["neck"]}]},
       {"name": "Sun", "rotation": [50, -30, 0], "components": [
-        {"type": "Light", "lightType": "Point", "intensity": 0.8, "color": [1, 0.9, 0.8], "shadows": "Soft"}]},
+        {"type": "Light", "lightType": "Point", "intensity": 0.8, "color": [1, 0.9, 0.8],
+         "shadows": "Soft"}]},
       {"name": "Label", "components": [
         {"type": "TextMesh", "text": "GOAL", "anchor": "MiddleCenter", "alignment": "Center", "fontSize": 40,
          "characterSize": 0.1, "color": "yellow"}, {"type": "MeshRenderer"}]},
-      {"name": "Ball", "components": [{"type": "TrailRenderer", "time": 0.5, "startWidth": 0.3, "endWidth": 0}]}
+      {"name": "Ball", "components": [
+        {"type": "TrailRenderer", "time": 0.5, "startWidth": 0.3, "endWidth": 0}]}
     ]})");
 
     Camera* cam = Camera::Main();
@@ -90,7 +94,8 @@ TEST_F(SceneContent, ComponentsTakeTheirFieldsFromContent) {
     EXPECT_EQ(label->text, "GOAL");
     EXPECT_EQ(label->anchor, TextAnchor::MiddleCenter);
     EXPECT_EQ(label->color, Color(1, 0.92f, 0.016f, 1));
-    EXPECT_NEAR(engine->Find("Label")->GetComponent<MeshRenderer>()->WorldBounds().Size().x, 4 * 0.4f * 0.6f, 1e-5f);
+    EXPECT_NEAR(engine->Find("Label")->GetComponent<MeshRenderer>()->WorldBounds().Size().x, 4 * 0.4f * 0.6f,
+                1e-5f);
 
     EXPECT_FLOAT_EQ(engine->Find("Ball")->GetComponent<TrailRenderer>()->time, 0.5f);
 }
@@ -100,11 +105,13 @@ TEST_F(SceneContent, BadReferencesNameTheFileObjectAndField) {
         const char* scene;
         const char* message;
     } cases[] = {
-        {R"({"objects": [{"name": "Post", "components": [{"type": "MeshRenderer", "materials": ["steel"]}]}]})",
+        {R"({"objects": [{"name": "Post", "components": [
+             {"type": "MeshRenderer", "materials": ["steel"]}]}]})",
          "no material 'steel'"},
         {R"({"objects": [{"name": "Post", "components": [{"type": "MeshFilter", "mesh": "Teapot"}]}]})",
          "no mesh 'Teapot'"},
-        {R"({"objects": [{"name": "Post", "components": [{"type": "MeshRenderer", "materials": [{"colr": 1}]}]}]})",
+        {R"({"objects": [{"name": "Post", "components": [
+             {"type": "MeshRenderer", "materials": [{"colr": 1}]}]}]})",
          "inline material: unknown key 'colr'"},
         {R"({"objects": [{"name": "Post", "components": [{"type": "Camera", "clearFlags": "Sky"}]}]})",
          "unknown value 'Sky'"},
@@ -144,7 +151,8 @@ TEST_F(SceneContent, CopiesShareSharedMaterialsAndCarryOwnOnes) {
 TEST_F(SceneContent, RenderSettingsApplyWhenTheSceneLoadsAndReleaseTheLightmap) {
     Build(R"({"objects": [{"name": "Settings", "components": [{"type": "RenderSettingsComponent",
         "skybox": "skyDay", "ambientMode": "Trilight", "ambientSkyColor": [0.5, 0.6, 0.7],
-        "ambientEquatorColor": "#808080", "ambientGroundColor": "black", "fog": true, "fogColor": [0.8, 0.8, 0.9],
+        "ambientEquatorColor": "#808080", "ambientGroundColor": "black", "fog": true,
+        "fogColor": [0.8, 0.8, 0.9],
         "fogDensity": 0.02, "fogMode": "Exponential", "lightmapPath": "lightmaps/stadium1"}]}]})");
     const RenderSettings& rs = RenderSettings::Current();
     EXPECT_EQ(rs.skybox, "skyDay");

@@ -43,10 +43,10 @@ TEST(Bounds, IntersectRay) {
         float distance;
     } cases[] = {
         {{0, 0, 0}, {0, 0, 1}, true, 9},
-        {{0, 0, 10}, {0, 0, 1}, true, 0},    // starting inside
-        {{0, 0, 20}, {0, 0, 1}, false, 0},   // box behind the origin
-        {{0, 2, 0}, {0, 0, 1}, false, 0},    // parallel, passing above
-        {{0, 1, 0}, {0, 0, 1}, true, 9},     // grazing the top face
+        {{0, 0, 10}, {0, 0, 1}, true, 0},   // starting inside
+        {{0, 0, 20}, {0, 0, 1}, false, 0},  // box behind the origin
+        {{0, 2, 0}, {0, 0, 1}, false, 0},   // parallel, passing above
+        {{0, 1, 0}, {0, 0, 1}, true, 9},    // grazing the top face
         {{-10, 0, 10}, {1, 0, 0}, true, 9},
         {{0, 0, 0}, {0, 1, 10}, true, 9.0f * std::sqrt(101.f) / 10},  // enters through the near face
     };

@@ -98,7 +98,8 @@ f 1/1/1 3/3/1 2
     ASSERT_TRUE(m) << error;
     EXPECT_EQ(m->name, "tile");
     EXPECT_EQ(m->TriangleCount(), 3);
-    EXPECT_EQ(m->VertexCount(), 5) << "the same corner makes one vertex; '2' without uv and normal is another";
+    EXPECT_EQ(m->VertexCount(), 5)
+        << "the same corner makes one vertex; '2' without uv and normal is another";
     EXPECT_EQ(m->triangles[3], 0u);
     EXPECT_EQ(m->triangles[5], 3u);
     EXPECT_EQ(m->uv[2], Vec2(1, 1));

@@ -19,13 +19,17 @@ TEST(RenderSettings, FogFactorPerMode) {
         FogMode mode;
         float distance, factor;
     } cases[] = {
-        {FogMode::Linear, 5, 1},          {FogMode::Linear, 20, 0.5f},
-        {FogMode::Linear, 40, 0},         {FogMode::Exponential, 10, std::exp(-1.f)},
-        {FogMode::ExponentialSquared, 20, std::exp(-4.f)}, {FogMode::Exponential, -3, 1},
+        {FogMode::Linear, 5, 1},
+        {FogMode::Linear, 20, 0.5f},
+        {FogMode::Linear, 40, 0},
+        {FogMode::Exponential, 10, std::exp(-1.f)},
+        {FogMode::ExponentialSquared, 20, std::exp(-4.f)},
+        {FogMode::Exponential, -3, 1},
     };
     for (const auto& c : cases) {
         s.fogMode = c.mode;
-        EXPECT_NEAR(s.FogFactor(c.distance), c.factor, 1e-5f) << static_cast<int>(c.mode) << " at " << c.distance;
+        EXPECT_NEAR(s.FogFactor(c.distance), c.factor, 1e-5f)
+            << static_cast<int>(c.mode) << " at " << c.distance;
     }
 }
 

@@ -22,7 +22,7 @@ void ExpectNear(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
 }
 
 class RendererTest : public scenetest::SceneTest {
-protected:
+  protected:
     MeshRenderer* Cube(const std::string& name, const Vec3& pos) {
         auto* go = GameObject::Create(name);
         go->transform()->SetPosition(pos);

@@ -16,7 +16,7 @@
 namespace scenetest {
 
 class SceneTest : public testsupport::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::RegisterSceneTypes();
@@ -32,7 +32,7 @@ protected:
     }
     void Write(const std::string& contentPath, const std::string& text) { _content.Write(contentPath, text); }
 
-private:
+  private:
     testsupport::TempDir _content;
     std::string _previousDir;
 };

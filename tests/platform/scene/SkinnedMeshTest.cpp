@@ -9,11 +9,12 @@ using namespace engine;
 namespace {
 
 class SkinnedMeshTest : public scenetest::SceneTest {
-protected:
+  protected:
     void SetUp() override {
         SceneTest::SetUp();
-        Write("meshes/head.obj", "v 0 0 0\nv 0 1 0\nv 1 0 0\nf 1 2 3\n"
-                                 "shape smile\nd 2 0 1 0\nshape frown\nd 2 0 -1 0\nd 3 1 0 0\n");
+        Write("meshes/head.obj",
+              "v 0 0 0\nv 0 1 0\nv 1 0 0\nf 1 2 3\n"
+              "shape smile\nd 2 0 1 0\nshape frown\nd 2 0 -1 0\nd 3 1 0 0\n");
         skin = GameObject::Create("head")->AddComponent<SkinnedMeshRenderer>();
         skin->SetSharedMeshByName("head");
     }

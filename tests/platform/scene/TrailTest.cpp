@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 class TrailTest : public testsupport::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         go = GameObject::Create("ball");

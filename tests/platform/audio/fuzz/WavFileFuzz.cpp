@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (full.frames != header.frames || full.channels != header.channels) std::abort();
-    if (full.samples.size() != static_cast<size_t>(full.frames) * static_cast<size_t>(full.channels)) std::abort();
+    if (full.samples.size() != static_cast<size_t>(full.frames) * static_cast<size_t>(full.channels))
+        std::abort();
     for (float s : full.samples)
         if (!(s >= -1.f && s <= 1.f)) std::abort();
     return 0;
