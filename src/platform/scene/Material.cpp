@@ -58,10 +58,11 @@ Material::Material(std::string shaderName) : _shader(std::move(shaderName)) {}
 
 int Material::RenderQueueValue() const {
     if (_renderQueue >= 0) return _renderQueue;
+    // Cut-out surfaces are drawn solid with holes, so they go before the blended ones.
+    if (ContainsWord(_shader, "cutout")) return RenderQueue::kAlphaTest;
     if (ContainsWord(_shader, "transparent") || ContainsWord(_shader, "particle") ||
         ContainsWord(_shader, "additive") || ContainsWord(_shader, "alpha blended"))
         return RenderQueue::kTransparent;
-    if (ContainsWord(_shader, "cutout")) return RenderQueue::kAlphaTest;
     return RenderQueue::kGeometry;
 }
 

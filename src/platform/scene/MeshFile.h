@@ -1,6 +1,6 @@
 #pragma once
-// The text format of mesh files under content/meshes/ (".obj"): a small subset of the common
-// Wavefront text format plus named blend shapes. One statement a line; '#' starts a comment.
+// The text format of mesh files under content/meshes/ (".obj"): a small subset of the common OBJ
+// text format plus named blend shapes. One statement a line; '#' starts a comment.
 //
 //   o NAME            the mesh's name (else the file's name)
 //   v X Y Z           a position, in engine coordinates (x right, y up, z forward)

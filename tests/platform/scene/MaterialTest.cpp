@@ -40,10 +40,20 @@ TEST_F(MaterialTest, LoadsPropertiesFromContentAndDefaultsTheRest) {
 TEST_F(MaterialTest, RenderQueueFollowsTheShaderUnlessSet) {
     Material m("Standard");
     EXPECT_EQ(m.RenderQueueValue(), RenderQueue::kGeometry);
-    m.SetShader("Legacy/Transparent/Cutout/Diffuse");
-    EXPECT_EQ(m.RenderQueueValue(), RenderQueue::kTransparent);
-    m.SetShader("Unlit/Cutout");
-    EXPECT_EQ(m.RenderQueueValue(), RenderQueue::kAlphaTest);
+    struct Case {
+        const char* shader;
+        int queue;
+    } cases[] = {
+        {"Legacy/Transparent/Diffuse", RenderQueue::kTransparent},
+        {"Legacy/Transparent/Cutout/Diffuse", RenderQueue::kAlphaTest},
+        {"Unlit/Cutout", RenderQueue::kAlphaTest},
+        {"Mobile/Particles/Alpha Blended", RenderQueue::kTransparent},
+        {"Mobile/Diffuse", RenderQueue::kGeometry},
+    };
+    for (const auto& c : cases) {
+        m.SetShader(c.shader);
+        EXPECT_EQ(m.RenderQueueValue(), c.queue) << c.shader;
+    }
     m.SetRenderQueue(RenderQueue::kOverlay);
     EXPECT_EQ(m.RenderQueueValue(), RenderQueue::kOverlay);
 }
