@@ -1,0 +1,77 @@
+#include "platform/scene/Renderer.h"
+
+#include <algorithm>
+
+#include "platform/scene/Culling.h"
+
+namespace engine {
+
+namespace {
+std::vector<Renderer*>& EnabledList() {
+    static std::vector<Renderer*> list;
+    return list;
+}
+}  // namespace
+
+const std::vector<Renderer*>& Renderer::AllEnabled() {
+    return EnabledList();
+}
+
+void Renderer::Awake() {
+    Culling::EnsureEveryFrame();
+}
+
+void Renderer::OnEnable() {
+    EnabledList().push_back(this);
+}
+
+void Renderer::OnDisable() {
+    std::erase(EnabledList(), this);
+    _visible = false;
+}
+
+void Renderer::SetSharedMaterial(MaterialPtr m) {
+    if (_materials.empty()) {
+        _materials.push_back(std::move(m));
+        _own.push_back(false);
+    } else {
+        _materials[0] = std::move(m);
+        _own[0] = false;
+    }
+}
+
+void Renderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
+    _materials = std::move(materials);
+    _own.assign(_materials.size(), false);
+}
+
+void Renderer::MakeOwn(size_t slot) {
+    _own.resize(_materials.size(), false);
+    if (_own[slot] || !_materials[slot]) return;
+    auto copy = std::make_shared<Material>(*_materials[slot]);
+    copy->SetName(_materials[slot]->Name() + " (Instance)");
+    _materials[slot] = std::move(copy);
+    _own[slot] = true;
+}
+
+MaterialPtr Renderer::material() {
+    if (_materials.empty()) return nullptr;
+    MakeOwn(0);
+    return _materials[0];
+}
+
+const std::vector<MaterialPtr>& Renderer::materials() {
+    for (size_t i = 0; i < _materials.size(); ++i) MakeOwn(i);
+    return _materials;
+}
+
+void Renderer::SetMaterial(MaterialPtr m) {
+    SetSharedMaterial(std::move(m));
+    _own[0] = _materials[0] != nullptr;
+}
+
+Bounds Renderer::WorldBounds() const {
+    return LocalBounds().Transformed(transform()->LocalToWorldMatrix());
+}
+
+}  // namespace engine
