@@ -2,8 +2,16 @@
 
 #include <filesystem>
 
+#include "app/common/PlatformBridge.h"
 #include "app/common/StartSceneComponents.h"
+#include "game/anim/AnimTypes.h"
+#include "game/core/KvObject.h"
 #include "game/persistence/SettingDataTypes.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/fsm/StateGraphRunner.h"
+#include "platform/pool/PoolTypes.h"
+#include "platform/scene/SceneTypes.h"
+#include "platform/ui/UITypes.h"
 #include "platform/engine/ContentLoader.h"
 #include "platform/engine/Language.h"
 #include "platform/engine/Paths.h"
@@ -12,8 +20,16 @@
 namespace app {
 
 void RegisterAllTypes() {
-    RegisterStartSceneTypes();
+    engine::RegisterSceneTypes();
+    engine::RegisterAudioTypes();
+    engine::ui::RegisterUITypes();
+    fsm::RegisterFsmTypes();
+    pool::RegisterPoolTypes();
+    RegisterLifecycleTypes();
+    RegisterAnimTypes();
     RegisterSettingTypes();
+    RegisterStartSceneTypes();
+    ConnectPlatform();
 }
 
 bool ApplyOptions(const Options& o, std::string& error) {

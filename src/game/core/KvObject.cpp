@@ -1,5 +1,6 @@
 #include "game/core/KvObject.h"
 
+#include "game/core/KvPairControl.h"
 #include "game/core/KvPersist.h"
 #include "game/core/KvSimpleDespawn.h"
 #include "platform/engine/Engine.h"
@@ -73,6 +74,7 @@ void RegisterLifecycleTypes() {
         .Field("disableToDespawn", &KvSimpleDespawn::disableToDespawn)
         .Field("isRealTime", &KvSimpleDespawn::isRealTime)
         .Method("Quit", &KvSimpleDespawn::Quit);
+    r.Register<KvPairControl>("KvPairControl").Field("key", &KvPairControl::key).Field("val", &KvPairControl::val);
     r.Register<KvPersist>("KvPersist")
         .Field("killInNotStartScene", &KvPersist::killInNotStartScene)
         .Field("removeThisIfSameTagExist", &KvPersist::removeThisIfSameTagExist);

@@ -6,7 +6,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/scene/Camera.h"
+#include "platform/ui/RectTransform.h"
 
 namespace KvUtility {
 
@@ -47,12 +50,50 @@ void setToChild(GameObject* obj, GameObject* parent, const Vec3& pos, const Vec3
     if (!obj) return;
     Transform* t = obj->transform();
     Transform* old = t->Parent();
+    auto* rect = engine::ui::RectTransform::Find(obj);
+    const bool bothUI = rect && parent && engine::ui::RectTransform::Find(parent);
+    const engine::Vec2 anchored = bothUI ? rect->AnchoredPosition() : engine::Vec2(0);
+    const engine::Vec2 size = bothUI ? rect->SizeDelta() : engine::Vec2(0);
     t->SetParent(parent ? parent->transform() : nullptr, false);
     t->SetLocalScale(scale);
     t->SetLocalEulerAngles(rot);
     t->SetLocalPosition(pos);
+    if (bothUI) {
+        rect->SetAnchoredPosition(anchored);
+        rect->SetSizeDelta(size);
+    }
     if (!setToParent) t->SetParent(old, true);
 }
+
+engine::Vec4 getBoundary(const Vec3& pos) {
+    const engine::Camera* cam = engine::Camera::Main();
+    if (!cam) return engine::Vec4(0);
+    const Transform* ct = cam->transform();
+    const float depth = glm::dot(pos - ct->Position(), ct->Forward());
+    const auto px = cam->PixelRect();
+    const Vec3 lb = cam->ScreenToWorldPoint({px.x, px.y, depth});
+    const Vec3 rt = cam->ScreenToWorldPoint({px.x + px.width, px.y + px.height, depth});
+    return {lb.x, lb.y, rt.x, rt.y};
+}
+engine::Vec4 getBoundary(const Transform* t) { return t ? getBoundary(t->Position()) : engine::Vec4(0); }
+
+Vec3 getRandomPosInArea(const Vec3& pos) {
+    const engine::Vec4 b = getBoundary(pos);
+    return {engine::Random::Range(b.x, b.z), engine::Random::Range(b.y, b.w), 0};
+}
+Vec3 getRandomPosInArea(const Transform* t) { return t ? getRandomPosInArea(t->Position()) : Vec3(0); }
+
+Vec3 getRandomPosInBoundary(const Vec3& pos) {
+    const engine::Vec4 b = getBoundary(pos);
+    const float left = b.x, bottom = b.y, right = b.z, top = b.w;
+    const float w = right - left, h = top - bottom;
+    const float r = engine::Random::Range(0.f, 2 * w + 2 * h);
+    if (r < w) return {left + r, top, 0};
+    if (r < w + h) return {right, bottom + (r - w), 0};
+    if (r < 2 * w + h) return {left + (r - w - h), bottom, 0};
+    return {left, bottom + (r - 2 * w - h), 0};
+}
+Vec3 getRandomPosInBoundary(const Transform* t) { return t ? getRandomPosInBoundary(t->Position()) : Vec3(0); }
 
 void setToChild(GameObject* obj, GameObject* parent, bool setToParent) {
     setToChild(obj, parent, Vec3(0), Vec3(0), Vec3(1), setToParent);
@@ -149,6 +190,17 @@ GameObject* FillObject(Transform* trans, const engine::TemplateRef& templ, bool 
 
 GameObject* FillObjectFromResource(Transform* trans, const std::string& path, bool keepSame) {
     return Fill(trans, path, keepSame);
+}
+
+void RectToFill(GameObject* obj, float extendSize) {
+    if (!obj) return;
+    auto* rect = engine::ui::RectTransform::Of(obj);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({extendSize, extendSize});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition({0, 0});
+    obj->transform()->SetLocalScale(Vec3(1));
 }
 
 float AngleToPoint2D(const Transform* t, const Vec3& point) {

@@ -19,10 +19,20 @@ void ChangeLayersRecursively(engine::Transform* trans, const std::string& layerN
 // Copies x and y of the target's position onto the source.
 void posMatchXY(engine::Transform* source, const engine::Transform* target);
 // Re-parents `obj` under `parent` with the given local pose (scale 1, no rotation, origin in the
-// short form), then puts it back under its old parent unless `setToParent`.
+// short form), then puts it back under its old parent unless `setToParent`. When both are UI
+// elements, the element keeps its anchored position and size.
 void setToChild(engine::GameObject* obj, engine::GameObject* parent, bool setToParent);
 void setToChild(engine::GameObject* obj, engine::GameObject* parent, const engine::Vec3& pos,
                 const engine::Vec3& rot, const engine::Vec3& scale, bool setToParent);
+// (left, bottom, right, top) in world units of the main camera's view at the depth of the point.
+engine::Vec4 getBoundary(const engine::Vec3& pos);
+engine::Vec4 getBoundary(const engine::Transform* t);
+// A uniform point of that view rectangle (z = 0).
+engine::Vec3 getRandomPosInArea(const engine::Vec3& pos);
+engine::Vec3 getRandomPosInArea(const engine::Transform* t);
+// A uniform point on that rectangle's outline (z = 0).
+engine::Vec3 getRandomPosInBoundary(const engine::Vec3& pos);
+engine::Vec3 getRandomPosInBoundary(const engine::Transform* t);
 // A callable for the registered public method `name` (taking no arguments) of any component on
 // `obj`; empty when there is none.
 std::function<void()> getDelegateVoid(engine::GameObject* obj, const std::string& name);
@@ -42,6 +52,9 @@ void DisableChild(engine::Transform* trans);
 // with keepSame, a child already made from it is reused and every other child destroyed.
 engine::GameObject* FillObject(engine::Transform* trans, const engine::TemplateRef& templ, bool keepSame);
 engine::GameObject* FillObjectFromResource(engine::Transform* trans, const std::string& resourcePath, bool keepSame);
+// Stretches a UI element over its parent: anchors 0..1, size delta `extendSize` on both axes,
+// centred pivot, position 0, scale 1.
+void RectToFill(engine::GameObject* rect, float extendSize);
 // Angle in degrees between world up and the direction to the target, in the screen plane; positive
 // when that direction is within 90 degrees of world left, negative otherwise.
 float AngleToTarget2D(const engine::Transform* t, const engine::Transform* target);

@@ -94,3 +94,65 @@ TEST_F(SceneHelpers, FillObjectKeepsOneInstance) {
 }
 
 }  // namespace
+
+#include "game/core/KvPairControl.h"
+#include "platform/engine/Random.h"
+#include "platform/scene/Camera.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+TEST_F(SceneHelpers, ViewBoundaryOfTheMainCamera) {
+    auto* camObj = GameObject::Create("cam");
+    camObj->SetTag("MainCamera");
+    auto* cam = camObj->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 5;
+    engine->SetScreenSize(200, 100);
+    camObj->transform()->SetPosition({0, 0, -10});
+    const Vec4 b = KvUtility::getBoundary(Vec3(3, 3, 0));
+    EXPECT_NEAR(b.x, -10.f, 1e-3f);
+    EXPECT_NEAR(b.y, -5.f, 1e-3f);
+    EXPECT_NEAR(b.z, 10.f, 1e-3f);
+    EXPECT_NEAR(b.w, 5.f, 1e-3f);
+    Random::InitState(3);
+    for (int i = 0; i < 200; ++i) {
+        const Vec3 p = KvUtility::getRandomPosInBoundary(Vec3(0));
+        const bool onEdge = std::abs(std::abs(p.x) - 10.f) < 1e-3f || std::abs(std::abs(p.y) - 5.f) < 1e-3f;
+        ASSERT_TRUE(onEdge) << p.x << "," << p.y;
+        const Vec3 q = KvUtility::getRandomPosInArea(Vec3(0));
+        ASSERT_TRUE(std::abs(q.x) <= 10.f && std::abs(q.y) <= 5.f && q.z == 0.f);
+    }
+}
+
+TEST_F(SceneHelpers, UIElementsKeepTheirLayoutWhenReparentedAndFill) {
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b");
+    auto* item = GameObject::Create("item");
+    engine::ui::RectTransform::Of(a)->SetSizeDelta({400, 300});
+    engine::ui::RectTransform::Of(b)->SetSizeDelta({100, 100});
+    auto* r = engine::ui::RectTransform::Of(item);
+    item->transform()->SetParent(a->transform(), false);
+    r->SetAnchoredPosition({12, 34});
+    r->SetSizeDelta({50, 60});
+    KvUtility::setToChild(item, b, true);
+    EXPECT_EQ(r->AnchoredPosition(), Vec2(12, 34));
+    EXPECT_EQ(r->SizeDelta(), Vec2(50, 60));
+    TransformExtension::RectToFill(item, 10);
+    EXPECT_EQ(r->AnchorMin(), Vec2(0, 0));
+    EXPECT_EQ(r->AnchorMax(), Vec2(1, 1));
+    EXPECT_EQ(r->SizeDelta(), Vec2(10, 10));
+    EXPECT_EQ(r->AnchoredPosition(), Vec2(0, 0));
+
+    auto* labels = GameObject::Create("pair");
+    auto* k = GameObject::Create("k")->AddComponent<engine::ui::Text>();
+    auto* v = GameObject::Create("v")->AddComponent<engine::ui::Text>();
+    auto* pc = labels->AddComponent<KvPairControl>();
+    pc->key.Reset(k);
+    pc->val.Reset(v);
+    pc->init(KvStringIntPair("power", 7));
+    EXPECT_EQ(k->text, "power");
+    EXPECT_EQ(v->text, "7");
+}
+
+}  // namespace
