@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/TypeRegistry.h"
+#include "platform/scene/Animation.h"
 #include "platform/scene/Animator.h"
 
 namespace engine {
@@ -174,10 +175,41 @@ void RegisterAnimator() {
                            [](const std::string& p) { AnimatorController::Load(p); });
 }
 
+void RegisterAnimation() {
+    TypeRegistry::Instance()
+        .Register<Animation>("Animation")
+        .Field("clip", &Animation::clip)
+        .Field("clips", &Animation::clips)
+        .Field("playAutomatically", &Animation::playAutomatically)
+        .Field("wrapMode", &Animation::wrapMode)
+        .Field("updateMode", &Animation::updateMode)
+        .Field("speed", &Animation::speed)
+        .MethodCustom("Play", {K::String}, K::Bool,
+                      [](Animation& a, const Args& x) {
+                          return Value(Arg(x, 0).IsNone() || Arg(x, 0).AsString().empty()
+                                           ? a.Play()
+                                           : a.Play(Arg(x, 0).AsString()));
+                      })
+        .MethodCustom("Stop", {K::String}, K::None,
+                      [](Animation& a, const Args& x) {
+                          Arg(x, 0).IsNone() || Arg(x, 0).AsString().empty() ? a.Stop()
+                                                                             : a.Stop(Arg(x, 0).AsString());
+                          return Value();
+                      })
+        .MethodCustom("IsPlaying", {K::String}, K::Bool, [](Animation& a, const Args& x) {
+            return Value(Arg(x, 0).IsNone() || Arg(x, 0).AsString().empty()
+                             ? a.IsPlaying()
+                             : a.IsPlaying(Arg(x, 0).AsString()));
+        });
+    LoadWhenRead<Animation>("Animation", "clip", [](const std::string& p) { AnimationClip::Load(p); });
+    LoadWhenRead<Animation>("Animation", "clips", [](const std::string& p) { AnimationClip::Load(p); });
+}
+
 }  // namespace
 
 void RegisterAnimationTypes() {
     RegisterAnimator();
+    RegisterAnimation();
 }
 
 }  // namespace engine
