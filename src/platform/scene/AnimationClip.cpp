@@ -127,7 +127,7 @@ void AnimationClip::CollectEvents(double from, double to, bool includeFrom, Wrap
     // The run a start at `from` belongs to: at a boundary between two runs, the one the playhead
     // enters (so a looping clip's end event does not fire when it starts).
     const double startPass = forward ? std::floor(from / len) : std::ceil(from / len) - 1;
-    auto take = [&](double t, int pass, int index) {
+    auto take = [&](double t, double pass, int index) {
         const bool atFrom = t == from;
         bool in;
         if (from == to)
@@ -136,7 +136,7 @@ void AnimationClip::CollectEvents(double from, double to, bool includeFrom, Wrap
             in = t > from && t <= to;
         else
             in = t < from && t >= to;
-        if (atFrom && includeFrom) in = !loops || pass == static_cast<int>(startPass);
+        if (atFrom && includeFrom) in = !loops || pass == startPass;
         if (in) out.push_back({t, pass, index});
     };
     const size_t first = out.size();
@@ -148,10 +148,14 @@ void AnimationClip::CollectEvents(double from, double to, bool includeFrom, Wrap
             continue;
         }
         // Occurrences form arithmetic runs: every `period` seconds from `offset`.
-        auto run = [&](double offset, double period, int passScale, int passOffset) {
+        auto run = [&](double offset, double period, double passScale, double passOffset) {
             const double nLo = std::floor((lo - offset) / period), nHi = std::ceil((hi - offset) / period);
-            for (double n = nLo; n <= nHi; ++n)
-                take(offset + n * period, static_cast<int>(n) * passScale + passOffset, i);
+            // Counted, not stepped: far from zero a tiny period lies below the precision of n.
+            const int count = static_cast<int>(std::clamp(nHi - nLo, 0.0, kMaxPassesPerStep + 2.0));
+            for (int k = 0; k <= count; ++k) {
+                const double n = nLo + k;
+                take(offset + n * period, n * passScale + passOffset, i);
+            }
         };
         if (mode == WrapMode::Loop) {
             run(e, len, 1, 0);

@@ -60,9 +60,9 @@ struct TransformCurves {
 
 // One time the playhead passes an event.
 struct EventHit {
-    double at = 0;  // playhead time of the pass
-    int pass = 0;   // which run through the clip (loops and ping-pong turns count up)
-    int index = 0;  // into events
+    double at = 0;    // playhead time of the pass
+    double pass = 0;  // which run through the clip (loops and ping-pong turns count up)
+    int index = 0;    // into events
 };
 
 class AnimationClip {

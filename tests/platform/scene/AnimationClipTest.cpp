@@ -81,6 +81,16 @@ TEST(AnimationClip, AStallOnlyCountsTheLastRuns) {
     EXPECT_GE(hits.size(), static_cast<size_t>(3 * (AnimationClip::kMaxPassesPerStep - 1)));
     ASSERT_FALSE(hits.empty());
     EXPECT_DOUBLE_EQ(hits.back().at, 10000.0);
+
+    // A loop far shorter than a frame, far from its start: bounded, and no run counted twice.
+    auto tiny = Abc(WrapMode::Loop);
+    tiny->length = 1e-30f;
+    tiny->events = {{0.f, "a", {}}, {1e-30f, "c", {}}};
+    for (WrapMode mode : {WrapMode::Loop, WrapMode::PingPong}) {
+        hits.clear();
+        tiny->CollectEvents(2.5, 3.5, false, mode, hits);
+        EXPECT_LE(hits.size(), static_cast<size_t>(2 * (AnimationClip::kMaxPassesPerStep + 3)));
+    }
 }
 
 TEST(AnimationClip, LocalTimeUnderEachWrapMode) {
