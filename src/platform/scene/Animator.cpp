@@ -1,0 +1,501 @@
+#include "platform/scene/Animator.h"
+
+#include <algorithm>
+
+#include "platform/engine/ContentError.h"
+#include "platform/engine/GameObject.h"
+#include "platform/scene/AnimatorHash.h"
+
+namespace engine {
+
+Animator::~Animator() {
+    StopHook();
+}
+
+int Animator::StringToHash(const std::string& name) {
+    return AnimatorStringToHash(name);
+}
+
+// ---------------------------------------------------------------- binding
+
+void Animator::Bind() const {
+    if (_bound && _boundPath == controller) return;
+    _bound = true;
+    _boundPath = controller;
+    _controller = controller.empty() ? nullptr : AnimatorController::Load(controller);
+    BuildRuntime();
+}
+
+void Animator::BuildRuntime() const {
+    _layers = std::make_shared<Layers>();
+    _params.clear();
+    if (!_controller) return;
+    for (const auto& def : _controller->layers) _layers->emplace_back(def);
+    for (const auto& p : _controller->parameters)
+        _params.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
+    _controller = std::move(c);
+    controller = _controller ? _controller->path : "";
+    _bound = true;
+    _boundPath = controller;
+    ++_runSerial;
+    BuildRuntime();
+    _blendShapes.clear();
+    _ik = {};
+}
+
+const AnimatorController* Animator::Controller() const {
+    Bind();
+    return _controller.get();
+}
+
+void Animator::Rebind() {
+    Bind();
+    ++_runSerial;
+    for (auto& layer : *_layers) {
+        layer.Reset();
+        layer.weight = layer.Definition().weight;
+    }
+    if (_controller)
+        for (size_t i = 0; i < _params.size(); ++i) {
+            const auto& p = _controller->parameters[i];
+            _params[i] = {p.defaultFloat, p.defaultInt, p.defaultBool};
+        }
+    _blendShapes.clear();
+    _ik = {};
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Animator::Awake() {
+    try {
+        Bind();
+    } catch (const ContentError& e) {
+        throw ContentError("object '" + Name() + "': Animator: " + e.what());
+    }
+}
+
+void Animator::OnEnable() {
+    if (_enabledBefore && !keepStateOnDisable) Rebind();
+    _enabledBefore = true;
+    StopHook();
+    _engine = Engine::TryCurrent();
+    if (!_engine) return;
+    _hook = _engine->AddHook(Phase::Update, [this] {
+        const TimeState& t = _engine->time();
+        Step(updateMode == AnimatorUpdateMode::UnscaledTime ? t.unscaledDeltaTime : t.deltaTime);
+    });
+}
+
+void Animator::OnDisable() {
+    ++_runSerial;
+    StopHook();
+}
+
+void Animator::OnDestroy() {
+    StopHook();
+}
+
+void Animator::StopHook() {
+    if (_engine && _hook) _engine->RemoveHook(_hook);
+    _hook = 0;
+    _engine = nullptr;
+}
+
+// ---------------------------------------------------------------- states
+
+AnimatorLayer* Animator::LayerAt(int layer) const {
+    Bind();
+    if (layer < 0 || static_cast<size_t>(layer) >= _layers->size()) return nullptr;
+    return &(*_layers)[static_cast<size_t>(layer)];
+}
+
+bool Animator::StartState(int layer, int state, bool fade, double duration, double time) {
+    AnimatorLayer* l = LayerAt(layer);
+    if (!l || state < 0) return false;
+    if (!fade) {
+        l->Play(state, time);
+        return true;
+    }
+    if (l->Transition() && l->Transition()->next.state == state) return true;
+    l->CrossFade(state, duration, time);
+    return true;
+}
+
+static int FindState(const AnimatorLayer* l, const std::string& name) {
+    return l ? l->Definition().FindState(name) : -1;
+}
+static int FindState(const AnimatorLayer* l, int hash) {
+    return l ? l->Definition().FindStateByHash(hash) : -1;
+}
+static double StateLength(const AnimatorLayer* l, int state) {
+    return (l && state >= 0) ? l->Definition().states[static_cast<size_t>(state)].length : 1.0;
+}
+// The state a fade starts from: the destination of a fade under way, else the playing one.
+static double SourceLength(const AnimatorLayer* l) {
+    if (!l) return 1.0;
+    return StateLength(l, l->Transition() ? l->Transition()->next.state : l->Current().state);
+}
+
+bool Animator::Play(const std::string& state, int layer, float normalizedTime) {
+    const AnimatorLayer* l = LayerAt(layer);
+    const int s = FindState(l, state);
+    return StartState(layer, s, false, 0, normalizedTime * StateLength(l, s));
+}
+
+bool Animator::Play(int stateHash, int layer, float normalizedTime) {
+    const AnimatorLayer* l = LayerAt(layer);
+    const int s = FindState(l, stateHash);
+    return StartState(layer, s, false, 0, normalizedTime * StateLength(l, s));
+}
+
+bool Animator::PlayInFixedTime(const std::string& state, int layer, float fixedTime) {
+    return StartState(layer, FindState(LayerAt(layer), state), false, 0, fixedTime);
+}
+
+bool Animator::CrossFade(const std::string& state, float normalizedDuration, int layer,
+                         float normalizedTimeOffset) {
+    const AnimatorLayer* l = LayerAt(layer);
+    const int s = FindState(l, state);
+    return StartState(layer, s, true, normalizedDuration * SourceLength(l),
+                      normalizedTimeOffset * StateLength(l, s));
+}
+
+bool Animator::CrossFade(int stateHash, float normalizedDuration, int layer, float normalizedTimeOffset) {
+    const AnimatorLayer* l = LayerAt(layer);
+    const int s = FindState(l, stateHash);
+    return StartState(layer, s, true, normalizedDuration * SourceLength(l),
+                      normalizedTimeOffset * StateLength(l, s));
+}
+
+bool Animator::CrossFadeInFixedTime(const std::string& state, float seconds, int layer,
+                                    float fixedTimeOffset) {
+    return StartState(layer, FindState(LayerAt(layer), state), true, seconds, fixedTimeOffset);
+}
+
+bool Animator::CrossFadeInFixedTime(int stateHash, float seconds, int layer, float fixedTimeOffset) {
+    return StartState(layer, FindState(LayerAt(layer), stateHash), true, seconds, fixedTimeOffset);
+}
+
+AnimatorStateInfo Animator::Info(const AnimatorLayer& layer, const StatePlayback& p) const {
+    AnimatorStateInfo info;
+    if (p.state < 0) return info;
+    const AnimatorState& s = layer.Definition().states[static_cast<size_t>(p.state)];
+    info.name = s.name;
+    info.fullPath = layer.Definition().name + "." + s.name;
+    info.shortNameHash = s.nameHash;
+    info.fullPathHash = s.fullPathHash;
+    info.tag = s.tag;
+    info.length = s.length;
+    info.normalizedTime = static_cast<float>(p.time / s.length);
+    info.speed = static_cast<float>(StateSpeed(s));
+    info.loop = s.loop;
+    return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
+    const AnimatorLayer* l = LayerAt(layer);
+    return l ? Info(*l, l->Current()) : AnimatorStateInfo{};
+}
+
+AnimatorStateInfo Animator::GetNextStateInfo(int layer) const {
+    const AnimatorLayer* l = LayerAt(layer);
+    return (l && l->Transition()) ? Info(*l, l->Transition()->next) : AnimatorStateInfo{};
+}
+
+bool Animator::IsInTransition(int layer) const {
+    const AnimatorLayer* l = LayerAt(layer);
+    return l && l->Transition().has_value();
+}
+
+AnimatorTransitionInfo Animator::GetTransitionInfo(int layer) const {
+    const AnimatorLayer* l = LayerAt(layer);
+    if (!l || !l->Transition()) return {};
+    return {l->TransitionWeight(), static_cast<float>(l->Transition()->duration),
+            l->Transition()->definition == nullptr};
+}
+
+bool Animator::HasState(int layer, int stateHash) const {
+    return FindState(LayerAt(layer), stateHash) >= 0;
+}
+
+int Animator::LayerCount() const {
+    Bind();
+    return static_cast<int>(_layers->size());
+}
+
+std::string Animator::GetLayerName(int layer) const {
+    const AnimatorLayer* l = LayerAt(layer);
+    return l ? l->Definition().name : "";
+}
+
+int Animator::GetLayerIndex(const std::string& name) const {
+    Bind();
+    for (size_t i = 0; i < _layers->size(); ++i)
+        if ((*_layers)[i].Definition().name == name) return static_cast<int>(i);
+    return -1;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    const AnimatorLayer* l = LayerAt(layer);
+    return l ? (layer == 0 ? 1.f : l->weight) : 0.f;
+}
+
+void Animator::SetLayerWeight(int layer, float w) {
+    if (AnimatorLayer* l = LayerAt(layer); l && layer > 0) l->weight = std::clamp(w, 0.f, 1.f);
+}
+
+// ---------------------------------------------------------------- parameters
+
+int Animator::IndexOf(const std::string& name) const {
+    Bind();
+    return _controller ? _controller->FindParameter(name) : -1;
+}
+
+int Animator::IndexOf(int hash) const {
+    Bind();
+    return _controller ? _controller->FindParameterByHash(hash) : -1;
+}
+
+Animator::ParameterValue* Animator::Param(int index, AnimatorParameterType type) const {
+    if (index < 0 || !_controller) return nullptr;
+    if (_controller->parameters[static_cast<size_t>(index)].type != type) return nullptr;
+    return &_params[static_cast<size_t>(index)];
+}
+
+void Animator::SetTrigger(const std::string& name) {
+    SetTrigger(StringToHash(name));
+}
+void Animator::SetTrigger(int hash) {
+    if (auto* p = Param(IndexOf(hash), AnimatorParameterType::Trigger)) p->b = true;
+}
+void Animator::ResetTrigger(const std::string& name) {
+    ResetTrigger(StringToHash(name));
+}
+void Animator::ResetTrigger(int hash) {
+    if (auto* p = Param(IndexOf(hash), AnimatorParameterType::Trigger)) p->b = false;
+}
+void Animator::SetFloat(const std::string& name, float v) {
+    SetFloat(StringToHash(name), v);
+}
+void Animator::SetFloat(int hash, float v) {
+    if (auto* p = Param(IndexOf(hash), AnimatorParameterType::Float)) p->f = v;
+}
+float Animator::GetFloat(const std::string& name) const {
+    return GetFloat(StringToHash(name));
+}
+float Animator::GetFloat(int hash) const {
+    const auto* p = Param(IndexOf(hash), AnimatorParameterType::Float);
+    return p ? p->f : 0.f;
+}
+void Animator::SetInteger(const std::string& name, int v) {
+    SetInteger(StringToHash(name), v);
+}
+void Animator::SetInteger(int hash, int v) {
+    if (auto* p = Param(IndexOf(hash), AnimatorParameterType::Int)) p->i = v;
+}
+int Animator::GetInteger(const std::string& name) const {
+    return GetInteger(StringToHash(name));
+}
+int Animator::GetInteger(int hash) const {
+    const auto* p = Param(IndexOf(hash), AnimatorParameterType::Int);
+    return p ? p->i : 0;
+}
+void Animator::SetBool(const std::string& name, bool v) {
+    SetBool(StringToHash(name), v);
+}
+void Animator::SetBool(int hash, bool v) {
+    if (auto* p = Param(IndexOf(hash), AnimatorParameterType::Bool)) p->b = v;
+}
+bool Animator::GetBool(const std::string& name) const {
+    return GetBool(StringToHash(name));
+}
+bool Animator::GetBool(int hash) const {
+    const int i = IndexOf(hash);
+    const auto* p = Param(i, AnimatorParameterType::Bool);
+    if (!p) p = Param(i, AnimatorParameterType::Trigger);
+    return p && p->b;
+}
+bool Animator::HasParameter(const std::string& name) const {
+    return IndexOf(name) >= 0;
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+    for (const AnimatorCondition& c : t.conditions) {
+        const auto type = _controller->parameters[static_cast<size_t>(c.parameter)].type;
+        const ParameterValue& v = _params[static_cast<size_t>(c.parameter)];
+        const float n = type == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
+        bool ok = false;
+        switch (c.mode) {
+            case AnimatorConditionMode::If:
+                ok = v.b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = !v.b;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = n > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = n < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                ok = n == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = n != c.threshold;
+                break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void Animator::ConsumeTriggers(const AnimatorTransition& t) {
+    for (const AnimatorCondition& c : t.conditions)
+        if (_controller->parameters[static_cast<size_t>(c.parameter)].type == AnimatorParameterType::Trigger)
+            _params[static_cast<size_t>(c.parameter)].b = false;
+}
+
+double Animator::StateSpeed(const AnimatorState& s) const {
+    double v = s.speed;
+    if (s.speedParameter >= 0) v *= _params[static_cast<size_t>(s.speedParameter)].f;
+    return v;
+}
+
+// ---------------------------------------------------------------- events and pose
+
+bool Animator::FireEvent(const AnimationEvent& e) {
+    const uint64_t serial = _runSerial;
+    gameObject()->SendMessage(e.functionName, e.argument);
+    return _runSerial == serial;
+}
+
+bool Animator::CurrentFloat(const std::string& name, float& out) const {
+    const int i = _controller ? _controller->FindParameter(name) : -1;
+    if (const auto* p = Param(i, AnimatorParameterType::Float)) {
+        out = p->f;
+        return true;
+    }
+    return false;
+}
+
+float Animator::CurrentBlendShape(const std::string& path, const std::string& name) const {
+    auto it = _blendShapes.find({path, name});
+    return it == _blendShapes.end() ? 0.f : it->second;
+}
+
+float Animator::GetBlendShapeWeight(const std::string& shape) const {
+    for (const auto& [key, w] : _blendShapes)
+        if (key.second == shape) return w;
+    return 0.f;
+}
+
+bool Animator::EvaluateLayer(AnimatorLayer& layer, AnimationPose& out) {
+    const auto& states = layer.Definition().states;
+    if (const auto& left = layer.LeftInStep())
+        if (const AnimationClip* l = states[static_cast<size_t>(left->state)].clip.get()) {
+            AddCurrentValues(*l, *this, out);
+            SampleClip(*l, l->LocalTime(left->time), out);
+        }
+    const StatePlayback& cur = layer.Current();
+    const AnimationClip* a = states[static_cast<size_t>(cur.state)].clip.get();
+    const auto& fade = layer.Transition();
+    if (!fade) {
+        if (a) {
+            AddCurrentValues(*a, *this, out);
+            SampleClip(*a, a->LocalTime(cur.time), out);
+        }
+        return !out.Empty();
+    }
+    const AnimationClip* b = states[static_cast<size_t>(fade->next.state)].clip.get();
+    if (layer.snapshotPending) {
+        // The pose of the moment the fade began: what the frame before wrote.
+        AnimationPose snap = fade->frozenSource ? layer.snapshot : AnimationPose{};
+        if (a) AddCurrentValues(*a, *this, snap);
+        if (b) AddCurrentValues(*b, *this, snap);
+        ReadCurrentValues(*this, snap);
+        layer.snapshot = std::move(snap);
+        layer.snapshotPending = false;
+    }
+    AnimationPose from = layer.snapshot, to = layer.snapshot;
+    if (a && !fade->frozenSource) SampleClip(*a, a->LocalTime(cur.time), from);
+    if (b) SampleClip(*b, b->LocalTime(fade->next.time), to);
+    out = BlendPoses(out, BlendPoses(from, to, layer.TransitionWeight()), 1.f);
+    return !out.Empty();
+}
+
+void Animator::WritePose(const AnimationPose& pose) {
+    for (const auto& [name, v] : pose.floats)
+        if (auto* p = Param(_controller->FindParameter(name), AnimatorParameterType::Float)) p->f = v;
+    for (const auto& [key, v] : pose.blendShapes) _blendShapes[key] = v;
+    ApplyTransforms(pose, gameObject());
+    SendBlendShapes(pose, gameObject());
+}
+
+void Animator::Step(float seconds) {
+    Bind();
+    if (!_controller) return;
+    // Held for the step: an event handler may give this animator another controller.
+    const auto controllerHeld = _controller;
+    const auto layers = _layers;
+    const uint64_t serial = _runSerial;
+    const double dt = std::max(0.0, static_cast<double>(seconds) * std::max(0.f, speed));
+    for (auto& layer : *layers) {
+        layer.Step(dt, *this);
+        if (_runSerial != serial) return;
+    }
+    AnimationPose total;
+    bool any = false;
+    for (size_t i = 0; i < layers->size(); ++i) {
+        AnimatorLayer& layer = (*layers)[i];
+        AnimationPose pose;
+        if (!EvaluateLayer(layer, pose)) continue;
+        if (i == 0)
+            total = std::move(pose);
+        else
+            LayerPose(total, pose, layer.weight, *this);
+        any = true;
+    }
+    if (any) WritePose(total);
+    for (size_t i = 0; i < layers->size(); ++i)
+        if ((*layers)[i].Definition().ikPass) {
+            gameObject()->SendMessage("OnAnimatorIK", Value(static_cast<int>(i)));
+            if (_runSerial != serial) return;
+        }
+}
+
+// ---------------------------------------------------------------- IK
+
+static size_t Goal(AvatarIKGoal g) {
+    return std::min<size_t>(static_cast<size_t>(g), 3);
+}
+
+void Animator::SetIKPosition(AvatarIKGoal goal, const Vec3& p) {
+    _ik[Goal(goal)].position = p;
+}
+Vec3 Animator::GetIKPosition(AvatarIKGoal goal) const {
+    return _ik[Goal(goal)].position;
+}
+void Animator::SetIKRotation(AvatarIKGoal goal, const Quat& q) {
+    _ik[Goal(goal)].rotation = q;
+}
+Quat Animator::GetIKRotation(AvatarIKGoal goal) const {
+    return _ik[Goal(goal)].rotation;
+}
+void Animator::SetIKPositionWeight(AvatarIKGoal goal, float w) {
+    _ik[Goal(goal)].positionWeight = std::clamp(w, 0.f, 1.f);
+}
+float Animator::GetIKPositionWeight(AvatarIKGoal goal) const {
+    return _ik[Goal(goal)].positionWeight;
+}
+void Animator::SetIKRotationWeight(AvatarIKGoal goal, float w) {
+    _ik[Goal(goal)].rotationWeight = std::clamp(w, 0.f, 1.f);
+}
+float Animator::GetIKRotationWeight(AvatarIKGoal goal) const {
+    return _ik[Goal(goal)].rotationWeight;
+}
+
+}  // namespace engine
