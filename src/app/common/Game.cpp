@@ -10,6 +10,7 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/fsm/StateGraphRunner.h"
 #include "platform/pool/PoolTypes.h"
+#include "platform/scene/AnimationTypes.h"
 #include "platform/scene/SceneTypes.h"
 #include "platform/ui/UITypes.h"
 #include "platform/engine/ContentLoader.h"
@@ -21,6 +22,7 @@ namespace app {
 
 void RegisterAllTypes() {
     engine::RegisterSceneTypes();
+    engine::RegisterAnimationTypes();
     engine::RegisterAudioTypes();
     engine::ui::RegisterUITypes();
     fsm::RegisterFsmTypes();

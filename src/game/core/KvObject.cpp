@@ -1,5 +1,6 @@
 #include "game/core/KvObject.h"
 
+#include "game/core/KvAnimateClose.h"
 #include "game/core/KvPairControl.h"
 #include "game/core/KvPersist.h"
 #include "game/core/KvSimpleDespawn.h"
@@ -66,6 +67,18 @@ static engine::TypeBuilder<T> RegisterKvObjectKind(const std::string& name) {
 void RegisterLifecycleTypes() {
     RegisterKvObjectKind<KvObject>("KvObject");
     RegisterKvObjectKind<KvObjectWithID>("KvObjectWithID").Field("objectID", &KvObjectWithID::objectID);
+    RegisterKvObjectKind<KvAnimateClose>("KvAnimateClose")
+        .Field("anim", &KvAnimateClose::anim)
+        .Field("quitDuration", &KvAnimateClose::quitDuration)
+        .Field("quitAndDestory", &KvAnimateClose::quitAndDestory);
+    RegisterKvObjectKind<KvAnimateDespawn>("KvAnimateDespawn")
+        .Field("anim", &KvAnimateDespawn::anim)
+        .Field("poolName", &KvAnimateDespawn::poolName);
+    RegisterKvObjectKind<KvSimpleAnimateDespawn>("KvSimpleAnimateDespawn")
+        .Field("anim", &KvSimpleAnimateDespawn::anim)
+        .Field("poolName", &KvSimpleAnimateDespawn::poolName)
+        .Field("destroyTime", &KvSimpleAnimateDespawn::destroyTime);
+    RegisterKvObjectKind<KvSimpleObject>("KvSimpleObject");
     auto& r = engine::TypeRegistry::Instance();
     r.Register<KvObjectTurn>("KvObjectTurn").Method("TurnOff", &KvObjectTurn::TurnOff);
     r.Register<KvSimpleDespawn>("KvSimpleDespawn")
