@@ -1,6 +1,8 @@
 # Shared by ./run and ./test: timing of phases and the CMake trees.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
+# Cache hits across clones of the project in other folders.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 
 phase() { # phase NAME CMD... : runs CMD and prints how long it took
   local name="$1"; shift
@@ -17,7 +19,7 @@ configure_release() {
 }
 
 configure_asan() {
-  CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/asan" -G Ninja -DCMAKE_BUILD_TYPE= \
     -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_BENCH=OFF \
     -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
 }
