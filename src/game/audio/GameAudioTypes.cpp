@@ -3,6 +3,7 @@
 #include "game/anim/AnimTypes.h"
 #include "game/audio/AudioProvider.h"
 #include "game/audio/KvAudioControl.h"
+#include "game/audio/MusicPlayer.h"
 #include "game/audio/SoundTriggers.h"
 #include "game/core/KvObject.h"
 #include "platform/audio/AudioTypes.h"
@@ -37,6 +38,7 @@ void RegisterGameAudioTypes() {
     auto& r = engine::TypeRegistry::Instance();
     RegisterAudioControl<KvAudioControl>("KvAudioControl");
     RegisterAudioControl<KvAudioControlPoolSpawner>("KvAudioControlPoolSpawner");
+    r.Register<MusicPlayer>("MusicPlayer").Field("volume", &MusicPlayer::volume);
     r.Register<AudioProvider>("AudioProvider")
         .Field("repeatTimeWindow", &AudioProvider::repeatTimeWindow)
         .Field("repeatMinimumInterval", &AudioProvider::repeatMinimumInterval)

@@ -11,9 +11,11 @@
 #include "game/audio/AudioProvider.h"
 #include "game/audio/GameAudioTypes.h"
 #include "game/audio/KvUtilityEffect.h"
+#include "game/audio/MusicManager.h"
 #include "game/audio/SoundTriggers.h"
 #include "game/core/KvUtility.h"
 #include "game/persistence/SettingData.h"
+#include "game/persistence/SettingHooks.h"
 #include "game/persistence/StartFlag.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClips.h"
@@ -45,9 +47,14 @@ class GameAudioTest : public testsupport::EngineTest {
         StartFlag::Clear();
         KvUtility::sceneStartTime = 0;
         KvSoundPopDelay::popTime = -std::numeric_limits<float>::infinity();
+        MusicManager::masterVolume = 1;
+        MusicManager::sameMusicRepeatStart = false;
+        MusicManager::logHandler = [this](const std::string& line) { logged.push_back(line); };
     }
     void TearDown() override {
+        SetSettingHooks(nullptr);
         EngineTest::TearDown();
+        MusicManager::logHandler = nullptr;
         KvUtility::SetEffectObjectSource({});
         StartFlag::Clear();
         engine::Audio::SetMixer(nullptr);
@@ -92,6 +99,7 @@ class GameAudioTest : public testsupport::EngineTest {
     engine::NullMixer* mixer = nullptr;
     SettingData* settings = nullptr;
     AudioProvider* provider = nullptr;
+    std::vector<std::string> logged;
     testsupport::TempDir content;
     testsupport::TempDir data;
 };
