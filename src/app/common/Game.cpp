@@ -5,6 +5,7 @@
 #include "app/common/PlatformBridge.h"
 #include "app/common/StartSceneComponents.h"
 #include "game/anim/AnimTypes.h"
+#include "game/audio/GameAudioTypes.h"
 #include "game/core/KvObject.h"
 #include "game/persistence/SettingDataTypes.h"
 #include "platform/audio/AudioTypes.h"
@@ -30,6 +31,7 @@ void RegisterAllTypes() {
     RegisterLifecycleTypes();
     RegisterAnimTypes();
     RegisterSettingTypes();
+    RegisterGameAudioTypes();
     RegisterStartSceneTypes();
     ConnectPlatform();
 }
