@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/common/StartSceneComponents.h"
+#include "game/catalog/CatalogTypes.h"
 #include "game/persistence/SettingDataTypes.h"
 #include "platform/engine/ContentLoader.h"
 #include "platform/engine/Language.h"
@@ -14,6 +15,7 @@ namespace app {
 void RegisterAllTypes() {
     RegisterStartSceneTypes();
     RegisterSettingTypes();
+    RegisterCatalogTypes();
 }
 
 bool ApplyOptions(const Options& o, std::string& error) {

@@ -8,6 +8,7 @@
 #include "game/catalog/ItemStaticChar.h"
 #include "game/catalog/KvConst.h"
 #include "game/core/KvCost.h"
+#include "platform/engine/Resources.h"
 
 namespace {
 
@@ -118,6 +119,13 @@ TEST_F(ShippedCatalogTest, MissionTablesHoldTheMatchMissionsAndAChainInBothModes
     }
     EXPECT_GE(m->chainedMission.size(), 4u);
     EXPECT_EQ(modes.size(), 2u) << "the chain is played in both modes";
+}
+
+TEST_F(ShippedCatalogTest, TheStartScenePlacesTheCatalog) {
+    int placed = 0;
+    for (const auto& object : (*engine::Resources::LoadJson("scenes/start"))["objects"])
+        if (object.value("template", "") == "templates/catalog/catalog") ++placed;
+    EXPECT_EQ(placed, 1);
 }
 
 TEST_F(ShippedCatalogTest, TheCatalogOutlivesTheStartScene) {
