@@ -8,8 +8,9 @@
 // Events are never stored, so a loaded profile starts without subscribers.
 //
 // The first profile is the shipped default record; DataInit() completes whatever a loaded profile
-// lacks. The stored form is in ProfileTypes.h. Item ids that the catalog does not know are kept in the lists
-// (a later catalog may know them again) but count for nothing: they equip no slot and get no upgrade record.
+// lacks. The stored form is in ProfileTypes.h. Item ids that the catalog does not know are kept in
+// the lists (a later catalog may know them again) but count for nothing: they equip no slot and get
+// no upgrade record.
 #include <cstdint>
 #include <map>
 #include <optional>
