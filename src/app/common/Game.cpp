@@ -6,7 +6,12 @@
 #include "app/common/StartSceneComponents.h"
 #include "game/anim/AnimTypes.h"
 #include "game/audio/GameAudioTypes.h"
+#include "game/audio/MusicSettingHooks.h"
+#include "game/catalog/CatalogTypes.h"
 #include "game/core/KvObject.h"
+#include "game/ui/LocalizeSettingHooks.h"
+#include "game/ui/LocalizeTypes.h"
+#include "platform/l10n/Localization.h"
 #include "game/persistence/SettingDataTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/fsm/StateGraphRunner.h"
@@ -32,6 +37,8 @@ void RegisterAllTypes() {
     RegisterAnimTypes();
     RegisterSettingTypes();
     RegisterGameAudioTypes();
+    RegisterCatalogTypes();
+    RegisterLocalizeTypes();
     RegisterStartSceneTypes();
     ConnectPlatform();
 }
@@ -62,6 +69,11 @@ bool ApplyOptions(const Options& o, std::string& error) {
 
 std::unique_ptr<engine::Engine> StartGame() {
     RegisterAllTypes();
+    // Settings switch the language and the music through these, once loaded.
+    static MusicSettingHooks music;
+    static LocalizeSettingHooks language(&music);
+    SetSettingHooks(&language);
+    l10n::LoadContentTables();  // a broken table stops start-up with its file and line
     auto eng = std::make_unique<engine::Engine>();
     engine::Content::InstallScenes(*eng);
     eng->LoadScene(0);

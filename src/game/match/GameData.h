@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/catalog/KvGameMode.h"
 #include "game/core/GuardedNumber.h"
 #include "game/core/KvAction.h"
 #include "game/match/LeaderboardScoreEntry.h"
@@ -19,8 +20,6 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
-enum class KvGameMode { Freekick = 0, Dribble = 1 };
-enum class KvGameStyle { Vs = 0, Single = 1, Mission = 2 };
 enum class KvGameProgress { Ready = 0, Play = 1, Result = 2 };
 // The part of the goal mouth the ball crossed; NoHit when the crossing lies outside the frame.
 enum class GoalArea { NoHit = 0, Center = 1, Left = 2, LeftTop = 3, Top = 4, RightTop = 5, Right = 6 };
