@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <unordered_map>
 
 #include "game/core/Clock.h"
@@ -54,14 +53,6 @@ std::shared_ptr<KvFileData> CacheLoaded(const std::string& key, std::shared_ptr<
 
 bool Exists(const std::string& fullPath) {
     return ::access(fullPath.c_str(), F_OK) == 0;
-}
-
-void SyncDirectoryOf(const std::string& fullPath) {
-    const std::string dir = std::filesystem::path(fullPath).parent_path().string();
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 std::string Why(const std::string& fullPath, const char* what) {
@@ -177,7 +168,8 @@ void KvFileManager::Rotate(const std::string& path) {
         std::rename(main.c_str(), backup.c_str());
     }
     std::rename(CopyFilePath(path).c_str(), main.c_str());
-    SyncDirectoryOf(main);
+    // The renames are not synced: a power cut may undo them, which brings back the previous
+    // consistent state (old main, old backup), never a damaged one, and a save stays one flush.
 }
 
 void KvFileManager::saveDataFile(const std::string& path) {

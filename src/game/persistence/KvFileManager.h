@@ -166,8 +166,7 @@ class KvFileManager {
     static KvFileResult<Bytes> ReadFile(const std::string& fullPath);
     // Creates or truncates; with `flush` the data reaches the disk before this returns.
     static KvFileResult<void> WriteFile(const std::string& fullPath, ByteView bytes, bool flush);
-    // Steps 4 to 6 of the safe save: rotate main to backup and copy to main, then make the
-    // renames durable.
+    // The end of the safe save: main to backup (when there is a main file), copy to main.
     static void Rotate(const std::string& path);
 
   private:

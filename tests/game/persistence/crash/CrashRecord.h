@@ -16,9 +16,11 @@ inline kv::KvFileBodyHashtable MakeRecord(int32_t counter, bool shipped) {
     kv::KvFileBodyHashtable body;
     body.fileBody["counter"] = counter;
     body.fileBody["origin"] = std::string(shipped ? "shipped" : "saved");
+    const std::string round = std::to_string(counter);
     for (int i = 0; i < kEntries; ++i) {
-        body.fileBody["n" + std::to_string(i)] = int64_t{counter} * 1000 + i;
-        body.fileBody["s" + std::to_string(i)] = "value " + std::to_string(counter) + "/" + std::to_string(i);
+        const std::string index = std::to_string(i);
+        body.fileBody[std::string(1, 'n').append(index)] = int64_t{counter} * 1000 + i;
+        body.fileBody[std::string(1, 's').append(index)] = std::string("value ").append(round).append(1, '/').append(index);
     }
     return body;
 }
