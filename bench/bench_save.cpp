@@ -73,7 +73,8 @@ BenchProfile FullProfile() {
         for (int i = 1; i <= counts[k]; ++i) {
             std::string id = kinds[k] + std::string(i < 10 ? "0" : "") + std::to_string(i);
             p.purchasedItemList.push_back(id);
-            if (k == 6) p.upgradeDict[id] = BenchUpgrade{i % 6, i % 5, 3 + i % 7, 2 + i % 5, 4 + i % 3, 1 + i % 4};
+            if (k == 6)
+                p.upgradeDict[id] = BenchUpgrade{i % 6, i % 5, 3 + i % 7, 2 + i % 5, 4 + i % 3, 1 + i % 4};
             if (i == 1) p.equippedItemList.push_back(id);
         }
     }

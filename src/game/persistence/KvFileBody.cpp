@@ -12,8 +12,9 @@ namespace {
 std::map<std::string, const KvFileBodyType*>& Registry() {
     static std::map<std::string, const KvFileBodyType*> registry = [] {
         std::map<std::string, const KvFileBodyType*> r;
-        for (const KvFileBodyType* type : {&detail::BodyTypeOf<KvTable>(), &detail::BodyTypeOf<KvTableDictionary>(),
-                                           &detail::BodyTypeOf<KvFileBodyHashtable>()}) {
+        for (const KvFileBodyType* type :
+             {&detail::BodyTypeOf<KvTable>(), &detail::BodyTypeOf<KvTableDictionary>(),
+              &detail::BodyTypeOf<KvFileBodyHashtable>()}) {
             r.emplace(type->storedType.ToString(), type);
         }
         return r;

@@ -32,7 +32,8 @@ struct KvFileBodyType {
 namespace detail {
 
 template <class T>
-concept BodyStorable = serial::Storable<T> && serial::Codec<T>::kReference && std::is_default_constructible_v<T>;
+concept BodyStorable =
+    serial::Storable<T> && serial::Codec<T>::kReference && std::is_default_constructible_v<T>;
 
 template <BodyStorable T>
 const KvFileBodyType& BodyTypeOf() {

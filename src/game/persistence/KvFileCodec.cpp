@@ -7,16 +7,16 @@ namespace kv::KvFileCodec {
 
 KvFileResult<Bytes> Encipher(ByteView plain) {
     const auto& security = SecuritySettings::Current();
-    auto cipher =
-        crypto::EncryptDesCbc(plain, crypto::ToBytes(security.encryptKey1), crypto::ToBytes(security.encryptKey2));
+    auto cipher = crypto::EncryptDesCbc(plain, crypto::ToBytes(security.encryptKey1),
+                                        crypto::ToBytes(security.encryptKey2));
     if (!cipher) return KvFileResult<Bytes>::Failure(cipher.Error());
     return KvFileResult<Bytes>::Success(std::move(cipher).Value());
 }
 
 KvFileResult<Bytes> Decipher(ByteView cipher) {
     const auto& security = SecuritySettings::Current();
-    auto plain =
-        crypto::DecryptDesCbc(cipher, crypto::ToBytes(security.encryptKey1), crypto::ToBytes(security.encryptKey2));
+    auto plain = crypto::DecryptDesCbc(cipher, crypto::ToBytes(security.encryptKey1),
+                                       crypto::ToBytes(security.encryptKey2));
     if (!plain) return KvFileResult<Bytes>::Failure(plain.Error());
     return KvFileResult<Bytes>::Success(std::move(plain).Value());
 }

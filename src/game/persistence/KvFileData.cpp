@@ -32,13 +32,15 @@ KvFileData::KvFileData(std::string name, KvFileVersionControlType controlType)
     : KvFileData(kZeroVersion, std::move(name), controlType, {}) {}
 KvFileData::KvFileData(std::string name, KvFileBody body)
     : KvFileData(kZeroVersion, std::move(name), KvFileVersionControlType::noControl, std::move(body)) {}
-KvFileData::KvFileData(KvFileVersion v, std::string name, KvFileVersionControlType controlType, KvFileBody body)
+KvFileData::KvFileData(KvFileVersion v, std::string name, KvFileVersionControlType controlType,
+                       KvFileBody body)
     : version(v), fileName(std::move(name)), versionControlType(controlType), fileBody(std::move(body)) {}
 KvFileData::KvFileData(std::string name, KvFileVersionControlType controlType, KvFileBody body)
     : KvFileData(kZeroVersion, std::move(name), controlType, std::move(body)) {}
 
 void KvFileData::versionControl(const KvFileData* newVersion) {
-    if (!newVersion || !fileBody || !newVersion->fileBody || !fileBody.SameTypeAs(newVersion->fileBody)) return;
+    if (!newVersion || !fileBody || !newVersion->fileBody || !fileBody.SameTypeAs(newVersion->fileBody))
+        return;
     switch (newVersion->versionControlType) {
         case KvFileVersionControlType::KvDefault:
         case KvFileVersionControlType::noControl:
@@ -123,8 +125,9 @@ const serial::ClassDescription<KvFileData>& KvFileData::SerialDescription() {
     static const auto d =
         serial::ClassDescription<KvFileData>("KvFileData", kKvFileLibrary)
             .Field("version", &KvFileData::version)
-            .Property("fileName", StoredName,
-                      [](KvFileData& data, std::optional<std::string> name) { data.fileName = name.value_or(""); })
+            .Property(
+                "fileName", StoredName,
+                [](KvFileData& data, std::optional<std::string> name) { data.fileName = name.value_or(""); })
             .Field("versionControlType", &KvFileData::versionControlType)
             .Property(
                 "readTime", [](const KvFileData& data) { return ToStored(data.readTime); },

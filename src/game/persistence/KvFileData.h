@@ -31,7 +31,8 @@ class KvFileData {
     KvFileData(KvFileVersion version, std::string name, KvFileVersionControlType controlType);
     KvFileData(std::string name, KvFileVersionControlType controlType);
     KvFileData(std::string name, KvFileBody body);
-    KvFileData(KvFileVersion version, std::string name, KvFileVersionControlType controlType, KvFileBody body);
+    KvFileData(KvFileVersion version, std::string name, KvFileVersionControlType controlType,
+               KvFileBody body);
     KvFileData(std::string name, KvFileVersionControlType controlType, KvFileBody body);
     virtual ~KvFileData() = default;
     KvFileData(const KvFileData&) = default;

@@ -126,7 +126,8 @@ class KvFileManager {
     static KvFileResult<std::shared_ptr<T>> DecryptAndDeserializeFromTextAsset(const std::string& name) {
         const std::string resource = name + kFileExtString;
         auto text = engine::Resources::ReadText(resource);
-        if (!text) return KvFileResult<std::shared_ptr<T>>::Failure("content/" + resource + ": no such resource");
+        if (!text)
+            return KvFileResult<std::shared_ptr<T>>::Failure("content/" + resource + ": no such resource");
         return Named<T>("content/" + resource, KvFileCodec::Decode<T>(View(*text)));
     }
 
@@ -174,7 +175,8 @@ class KvFileManager {
         return ByteView(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     }
     template <class T>
-    static KvFileResult<std::shared_ptr<T>> Named(const std::string& where, KvFileResult<std::shared_ptr<T>> r) {
+    static KvFileResult<std::shared_ptr<T>> Named(const std::string& where,
+                                                  KvFileResult<std::shared_ptr<T>> r) {
         if (r) return r;
         return KvFileResult<std::shared_ptr<T>>::Failure(where + ": " + r.Error());
     }

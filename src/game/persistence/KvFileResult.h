@@ -26,7 +26,8 @@ class KvFileResult {
     const std::string& Error() const { return _error; }
 
   private:
-    KvFileResult(std::optional<T> value, std::string error) : _value(std::move(value)), _error(std::move(error)) {}
+    KvFileResult(std::optional<T> value, std::string error)
+        : _value(std::move(value)), _error(std::move(error)) {}
 
     std::optional<T> _value;
     std::string _error;

@@ -15,11 +15,20 @@ std::string Escape(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -53,8 +62,9 @@ std::string DateText(const serial::DateTime& t) {
     if (m <= 2) ++y;
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lld.%07lld", (long long)y,
-                  (long long)m, (long long)d, (long long)(rest / 36000000000LL), (long long)(rest / 600000000 % 60),
-                  (long long)(rest / 10000000 % 60), (long long)(rest % 10000000));
+                  (long long)m, (long long)d, (long long)(rest / 36000000000LL),
+                  (long long)(rest / 600000000 % 60), (long long)(rest / 10000000 % 60),
+                  (long long)(rest % 10000000));
     return buffer;
 }
 
@@ -124,9 +134,10 @@ class XmlWriter {
         }
         const serial::Ref* ref = serial::AsRef(value);
         if (!ref) {
-            std::string type = declaredObject ? " xsi:type=\"" +
-                                                    serial::PrimitiveTypeName(serial::PrimitiveTypeOf(value)) + "\""
-                                              : "";
+            std::string type =
+                declaredObject
+                    ? " xsi:type=\"" + serial::PrimitiveTypeName(serial::PrimitiveTypeOf(value)) + "\""
+                    : "";
             Open(name, depth, root, type);
             Text(name, std::visit(PrimitiveText{}, value));
             return;
@@ -146,7 +157,8 @@ class XmlWriter {
             Items(a->elements, a->elements.size(), a->elementType, depth + 1);
             Close(name, depth);
         } else if (const auto* c = _graph.AsClass(*ref)) {
-            std::string type = declaredObject ? " xsi:type=\"" + Escape(ShortName(c->shape->name)) + "\"" : "";
+            std::string type =
+                declaredObject ? " xsi:type=\"" + Escape(ShortName(c->shape->name)) + "\"" : "";
             Open(name, depth, root, type);
             _out += ">\n";
             Members(*c, depth + 1);
@@ -173,14 +185,16 @@ class XmlWriter {
         if (map) {
             const auto* keys = c.Member("keys");
             const auto* values = c.Member("values");
-            const serial::ArrayNode* k = keys && serial::AsRef(*keys) ? _graph.AsArray(*serial::AsRef(*keys)) : nullptr;
+            const serial::ArrayNode* k =
+                keys && serial::AsRef(*keys) ? _graph.AsArray(*serial::AsRef(*keys)) : nullptr;
             const serial::ArrayNode* v =
                 values && serial::AsRef(*values) ? _graph.AsArray(*serial::AsRef(*values)) : nullptr;
             if (k && v && k->elements.size() == v->elements.size()) {
                 for (size_t i = 0; i < k->elements.size(); ++i) {
                     Open("item", depth, false, "");
                     _out += ">\n";
-                    Element("key", k->elements[i], depth + 1, false, k->elementType.binary == serial::BinaryType::Object);
+                    Element("key", k->elements[i], depth + 1, false,
+                            k->elementType.binary == serial::BinaryType::Object);
                     Element("value", v->elements[i], depth + 1, false,
                             v->elementType.binary == serial::BinaryType::Object);
                     Close("item", depth);
@@ -189,24 +203,31 @@ class XmlWriter {
             }
         }
         for (size_t i = 0; i < shape.memberNames.size(); ++i) {
-            const bool declaredObject = !shape.typed || shape.memberTypes[i].binary == serial::BinaryType::Object;
+            const bool declaredObject =
+                !shape.typed || shape.memberTypes[i].binary == serial::BinaryType::Object;
             Element(shape.memberNames[i], c.values[i], depth, false, declaredObject);
         }
     }
 
-    void Items(const std::vector<serial::Value>& elements, size_t count, const serial::MemberType& type, int depth) {
-        const bool declaredObject = type.binary == serial::BinaryType::Object ||
-                                    type.binary == serial::BinaryType::ObjectArray;
-        for (size_t i = 0; i < count; ++i) Element(ItemName(type, elements[i]), elements[i], depth, false, declaredObject);
+    void Items(const std::vector<serial::Value>& elements, size_t count, const serial::MemberType& type,
+               int depth) {
+        const bool declaredObject =
+            type.binary == serial::BinaryType::Object || type.binary == serial::BinaryType::ObjectArray;
+        for (size_t i = 0; i < count; ++i)
+            Element(ItemName(type, elements[i]), elements[i], depth, false, declaredObject);
     }
 
     std::string ItemName(const serial::MemberType& type, const serial::Value& value) const {
         switch (type.binary) {
-            case serial::BinaryType::Primitive: return serial::PrimitiveTypeName(type.primitive);
-            case serial::BinaryType::String: return "string";
+            case serial::BinaryType::Primitive:
+                return serial::PrimitiveTypeName(type.primitive);
+            case serial::BinaryType::String:
+                return "string";
             case serial::BinaryType::SystemClass:
-            case serial::BinaryType::Class: return ShortName(type.className);
-            default: break;
+            case serial::BinaryType::Class:
+                return ShortName(type.className);
+            default:
+                break;
         }
         if (const auto* ref = serial::AsRef(value)) {
             if (const auto* c = _graph.AsClass(*ref)) return ShortName(c->shape->name);

@@ -58,7 +58,8 @@ bool SecuritySettings::ApplyJson(const std::string& json, const std::string& whe
         const std::string text = value.get<std::string>();
         if (key == "prefSeedWord" ? text.empty() : !IsCipherText(text)) {
             error = where + ": " + key +
-                    (key == "prefSeedWord" ? " must not be empty" : " must be exactly 8 printable ASCII characters") +
+                    (key == "prefSeedWord" ? " must not be empty"
+                                           : " must be exactly 8 printable ASCII characters") +
                     "; ignoring the file";
             return false;
         }

@@ -13,24 +13,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 namespace kvtest {
 namespace {
 
-const std::filesystem::path kCorpus = std::filesystem::path(KV_SOURCE_DIR) / "tests/game/persistence/fuzz/corpus";
+const std::filesystem::path kCorpus =
+    std::filesystem::path(KV_SOURCE_DIR) / "tests/game/persistence/fuzz/corpus";
 
 const kv::DateTime kWritten(2030, 1, 2, 3, 4, 5);
 
 KvFileData Sample(kv::KvFileBody body) {
-    KvFileData record(kv::KvFileVersion{1, 2, 3}, "userData", kv::KvFileVersionControlType::append, std::move(body));
+    KvFileData record(kv::KvFileVersion{1, 2, 3}, "userData", kv::KvFileVersionControlType::append,
+                      std::move(body));
     record.readTime = kWritten;
     record.writeTime = kWritten.AddSeconds(30);
     return record;
 }
 
 KvTable SampleTable() {
-    return {{"none", std::monostate{}}, {"flag", true},  {"count", int32_t{-7}}, {"big", int64_t{1} << 40},
-            {"ratio", 0.25f},           {"exact", 1e-3}, {"name", std::string("Zoë")}};
+    return {{"none", std::monostate{}},  {"flag", true},   {"count", int32_t{-7}},
+            {"big", int64_t{1} << 40},   {"ratio", 0.25f}, {"exact", 1e-3},
+            {"name", std::string("Zoë")}};
 }
 
-KvFileData SampleTableRecord() { return Sample(kv::KvFileBody::Of(SampleTable())); }
-KvFileData SampleHashtableRecord() { return Sample(kv::KvFileBody::Of(KvFileBodyHashtable(SampleTable()))); }
+KvFileData SampleTableRecord() {
+    return Sample(kv::KvFileBody::Of(SampleTable()));
+}
+KvFileData SampleHashtableRecord() {
+    return Sample(kv::KvFileBody::Of(KvFileBodyHashtable(SampleTable())));
+}
 KvFileData SampleDictionaryRecord() {
     return Sample(kv::KvFileBody::Of(kv::KvTableDictionary{{"first", SampleTable()}, {"empty", {}}}));
 }
@@ -48,11 +55,17 @@ std::string UnregisteredBodyPlain() {
     return AsText(serial::WriteGraph(graph));
 }
 
-std::string Plain(const KvFileData& record) { return AsText(serial::Serialize(record)); }
+std::string Plain(const KvFileData& record) {
+    return AsText(serial::Serialize(record));
+}
 
 // Mode byte of the fuzz target: 0 = the file as it is, 1 = a plain graph to encipher first.
-std::string AsFile(const std::string& file) { return std::string(1, '\0') + file; }
-std::string AsPlain(const std::string& plain) { return std::string(1, '\1') + plain; }
+std::string AsFile(const std::string& file) {
+    return std::string(1, '\0') + file;
+}
+std::string AsPlain(const std::string& plain) {
+    return std::string(1, '\1') + plain;
+}
 
 struct Entry {
     std::string name;
@@ -100,7 +113,8 @@ TEST_F(KvFileCorpus, FilesOfEarlierBuildsStillLoadTheSame) {
     EXPECT_EQ(d.versionControlType, kv::KvFileVersionControlType::append);
     EXPECT_EQ(d.readTime, kWritten);
     EXPECT_EQ(d.writeTime, kWritten.AddSeconds(30));
-    EXPECT_EQ(*d.fileBody.As<kv::KvTableDictionary>(), *SampleDictionaryRecord().fileBody.As<kv::KvTableDictionary>());
+    EXPECT_EQ(*d.fileBody.As<kv::KvTableDictionary>(),
+              *SampleDictionaryRecord().fileBody.As<kv::KvTableDictionary>());
 }
 
 TEST_F(KvFileCorpus, ValidFilesLoadBrokenFilesFailAndTheFuzzTargetTakesAll) {

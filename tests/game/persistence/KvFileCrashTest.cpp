@@ -35,7 +35,8 @@ class Child {
         _pid = ::fork();
         if (_pid == 0) {
             ::dup2(fds[1], STDOUT_FILENO);
-            ::execl(KV_CRASH_CHILD, KV_CRASH_CHILD, dataDir.c_str(), contentDir.c_str(), static_cast<char*>(nullptr));
+            ::execl(KV_CRASH_CHILD, KV_CRASH_CHILD, dataDir.c_str(), contentDir.c_str(),
+                    static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(fds[1]);
@@ -93,7 +94,8 @@ class KvFileCrash : public KvFileFixture {};
 
 TEST_F(KvFileCrash, KilledSavesLeaveTheLastOrTheNextRecord) {
     const int runs = EnvInt("KV_CRASH_RUNS", 50);
-    const unsigned seed = static_cast<unsigned>(EnvInt("KV_CRASH_SEED", static_cast<int>(std::random_device()() >> 1)));
+    const unsigned seed =
+        static_cast<unsigned>(EnvInt("KV_CRASH_SEED", static_cast<int>(std::random_device()() >> 1)));
     std::printf("crash test: %d kills, KV_CRASH_SEED=%u\n", runs, seed);
     std::mt19937 random(seed);
 
@@ -113,14 +115,15 @@ TEST_F(KvFileCrash, KilledSavesLeaveTheLastOrTheNextRecord) {
         const auto delay = std::chrono::microseconds(random() % (whileStarting ? 3000 : 20000));
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         bool open = true;
-        while (open && child.Lines() < (whileStarting ? 0 : 1) && std::chrono::steady_clock::now() < deadline) {
+        while (open && child.Lines() < (whileStarting ? 0 : 1) &&
+               std::chrono::steady_clock::now() < deadline) {
             open = child.Read(std::chrono::milliseconds(10));
         }
         ASSERT_TRUE(open) << "the child ended before it was killed";
         const auto killAt = std::chrono::steady_clock::now() + delay;
         while (open && std::chrono::steady_clock::now() < killAt) {
-            open = child.Read(std::chrono::duration_cast<std::chrono::microseconds>(killAt -
-                                                                                   std::chrono::steady_clock::now()));
+            open = child.Read(std::chrono::duration_cast<std::chrono::microseconds>(
+                killAt - std::chrono::steady_clock::now()));
         }
         ASSERT_TRUE(open) << "the child ended before it was killed";
         const int status = child.Kill();
@@ -139,9 +142,10 @@ TEST_F(KvFileCrash, KilledSavesLeaveTheLastOrTheNextRecord) {
         ++(loaded == last ? sawLast : sawNext);
         confirmed = loaded;
     }
-    std::printf("crash test: %d saves reported; load gave the last reported save %d times, the one in "
-                "progress %d times; %d kills left no main file\n",
-                totalSaves, sawLast, sawNext, mainMissing);
+    std::printf(
+        "crash test: %d saves reported; load gave the last reported save %d times, the one in "
+        "progress %d times; %d kills left no main file\n",
+        totalSaves, sawLast, sawNext, mainMissing);
 }
 
 }  // namespace

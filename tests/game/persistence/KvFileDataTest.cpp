@@ -53,13 +53,18 @@ TEST(KvFileDataRecord, ConstructorsFillTheUnsetFields) {
     const Case cases[] = {
         {KvFileData(KvFileVersion{3, 1}, "n"), {3, 1}, KvFileVersionControlType::noControl, false},
         {KvFileData("n"), zero, KvFileVersionControlType::noControl, false},
-        {KvFileData(KvFileVersion{3, 1}, "n", KvFileVersionControlType::append), {3, 1},
-         KvFileVersionControlType::append, false},
+        {KvFileData(KvFileVersion{3, 1}, "n", KvFileVersionControlType::append),
+         {3, 1},
+         KvFileVersionControlType::append,
+         false},
         {KvFileData("n", KvFileVersionControlType::update), zero, KvFileVersionControlType::update, false},
         {KvFileData("n", body), zero, KvFileVersionControlType::noControl, true},
-        {KvFileData(KvFileVersion{3, 1}, "n", KvFileVersionControlType::overwrite, body), {3, 1},
-         KvFileVersionControlType::overwrite, true},
-        {KvFileData("n", KvFileVersionControlType::append, body), zero, KvFileVersionControlType::append, true},
+        {KvFileData(KvFileVersion{3, 1}, "n", KvFileVersionControlType::overwrite, body),
+         {3, 1},
+         KvFileVersionControlType::overwrite,
+         true},
+        {KvFileData("n", KvFileVersionControlType::append, body), zero, KvFileVersionControlType::append,
+         true},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
@@ -103,17 +108,20 @@ TEST_F(KvFileStoredForm, RecordIsAnEncipheredGraphWithTheHeaderMembersInOrder) {
     ASSERT_TRUE(version);
     EXPECT_EQ(version->shape->name, "System.Version");
     EXPECT_TRUE(version->shape->IsSystem());
-    EXPECT_EQ(version->shape->memberNames, (std::vector<std::string>{"_Major", "_Minor", "_Build", "_Revision"}));
+    EXPECT_EQ(version->shape->memberNames,
+              (std::vector<std::string>{"_Major", "_Minor", "_Build", "_Revision"}));
     EXPECT_EQ(version->values[2], serial::Value(int32_t{-1}));
 }
 
 TEST_F(KvFileStoredForm, EveryBodyKindComesBackAsItsOwnType) {
-    const KvTable table{{"none", std::monostate{}}, {"flag", true},  {"count", int32_t{-7}}, {"big", int64_t{1} << 40},
-                        {"ratio", 0.25f},           {"exact", 1e-3}, {"name", std::string("Zoë")}};
+    const KvTable table{{"none", std::monostate{}},  {"flag", true},   {"count", int32_t{-7}},
+                        {"big", int64_t{1} << 40},   {"ratio", 0.25f}, {"exact", 1e-3},
+                        {"name", std::string("Zoë")}};
     kv::RegisterKvFileBodyType<Pitch>();
     const Pitch pitch{105, "main", {"touch", "goal"}};
     const KvFileBody bodies[] = {KvFileBody::Of(table), KvFileBody::Of(kv::KvTableDictionary{{"t", table}}),
-                                 KvFileBody::Of(KvFileBodyHashtable(table)), KvFileBody::Of(pitch), KvFileBody()};
+                                 KvFileBody::Of(KvFileBodyHashtable(table)), KvFileBody::Of(pitch),
+                                 KvFileBody()};
     for (const KvFileBody& body : bodies) {
         SCOPED_TRACE(body ? body.Type()->Name() : "no body");
         auto loaded = kv::KvFileCodec::DecodeRecord(View(Stored(KvFileData("n", body))));

@@ -41,7 +41,8 @@ inline std::string AsText(const kv::KvFileCodec::Bytes& bytes) {
 // A record whose body is a KvFileBodyHashtable {"from": from} plus `extra`.
 inline std::shared_ptr<KvFileData> Tagged(const std::string& from, KvTable extra = {}) {
     extra["from"] = from;
-    return std::make_shared<KvFileData>("userData", kv::KvFileBody::Of(KvFileBodyHashtable(std::move(extra))));
+    return std::make_shared<KvFileData>("userData",
+                                        kv::KvFileBody::Of(KvFileBodyHashtable(std::move(extra))));
 }
 
 // The "from" entry of a record's KvFileBodyHashtable body; "" when there is none.
@@ -96,7 +97,9 @@ class KvFileFixture : public ::testing::Test {
     }
 
     std::string Main(const std::string& name = "userData") const { return KvFileManager::MainFilePath(name); }
-    std::string Backup(const std::string& name = "userData") const { return KvFileManager::BackupFilePath(name); }
+    std::string Backup(const std::string& name = "userData") const {
+        return KvFileManager::BackupFilePath(name);
+    }
     std::string Copy(const std::string& name = "userData") const { return KvFileManager::CopyFilePath(name); }
 
     void WriteShipped(const std::string& name, const std::string& bytes) const {

@@ -43,10 +43,13 @@ const Damage kDamages[] = {
     {"wrongly typed (a table body's class at the root)",
      [] {
          return std::optional<std::string>(
-             AsText(kv::KvFileCodec::Encode(KvFileBodyHashtable(KvTable{{"from", std::string("damaged")}})).Value()));
+             AsText(kv::KvFileCodec::Encode(KvFileBodyHashtable(KvTable{{"from", std::string("damaged")}}))
+                        .Value()));
      }},
     {"wrongly typed (a version at the root)",
-     [] { return std::optional<std::string>(AsText(kv::KvFileCodec::Encode(kv::KvFileVersion{1, 2}).Value())); }},
+     [] {
+         return std::optional<std::string>(AsText(kv::KvFileCodec::Encode(kv::KvFileVersion{1, 2}).Value()));
+     }},
 };
 
 void Place(const std::string& path, const Damage& damage) {
@@ -108,7 +111,8 @@ TEST_F(KvFileLoadChain, NothingReadableGivesNoneAndCachesNothing) {
 }
 
 TEST_F(KvFileLoadChain, StoredNullEndsTheChainWithNone) {
-    WriteFile(Main(), AsText(kv::KvFileCodec::Encipher(serial::Serialize(std::unique_ptr<KvFileData>())).Value()));
+    WriteFile(Main(),
+              AsText(kv::KvFileCodec::Encipher(serial::Serialize(std::unique_ptr<KvFileData>())).Value()));
     WriteFile(Backup(), Stored(*Tagged("backup")));
     EXPECT_FALSE(KvFileManager::getFileData("userData"));
     EXPECT_FALSE(KvFileManager::GetKvFileData("userData"));

@@ -119,7 +119,8 @@ TEST_F(KvFileSave, FullPathWritesAndReadsReportFailures) {
     EXPECT_EQ(record.writeTime, now);
     auto body = KvFileManager::readKvFileBody(path);
     ASSERT_TRUE(body);
-    EXPECT_EQ(body.Value().As<KvFileBodyHashtable>()->fileBody.at("from"), kv::KvTableValue(std::string("full path")));
+    EXPECT_EQ(body.Value().As<KvFileBodyHashtable>()->fileBody.at("from"),
+              kv::KvTableValue(std::string("full path")));
     EXPECT_FALSE(KvFileManager::GetKvFileData("elsewhere"));
 
     auto missing = KvFileManager::readKvFileData(data.File("missing.bin"));

@@ -15,9 +15,10 @@ TEST(KvFileVersion, ComparesComponentByComponentWithUnsetLowest) {
         int order;  // sign of a <=> b
     };
     const Case cases[] = {
-        {{1, 2, 3, 4}, {1, 2, 3, 4}, 0},  {{1, 2}, {1, 2, -1, -1}, 0},   {{2, 0}, {1, 9, 9, 9}, 1},
-        {{1, 10}, {1, 9}, 1},             {{1, 2}, {1, 2, 0}, -1},       {{1, 2, 0}, {1, 2, 0, 0}, -1},
-        {{0, 0, 0}, {0, 0, -1, 5}, 1},    {{1, 2, 3, 1}, {1, 2, 4}, -1},
+        {{1, 2, 3, 4}, {1, 2, 3, 4}, 0}, {{1, 2}, {1, 2, -1, -1}, 0},
+        {{2, 0}, {1, 9, 9, 9}, 1},       {{1, 10}, {1, 9}, 1},
+        {{1, 2}, {1, 2, 0}, -1},         {{1, 2, 0}, {1, 2, 0, 0}, -1},
+        {{0, 0, 0}, {0, 0, -1, 5}, 1},   {{1, 2, 3, 1}, {1, 2, 4}, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.a.ToString() + " vs " + c.b.ToString());
@@ -57,9 +58,9 @@ TEST(KvFileMerge, DictionaryAppendAndUpdate) {
     const KvTableDictionary newDic{{"keep", {{"b", 5}, {"c", 6}}}, {"fresh", {{"n", 9}}}};
     KvTableDictionary appended = oldDic;
     KvFileData::dicHashtableVersionAppend(&appended, &newDic);
-    EXPECT_EQ(appended, (KvTableDictionary{{"keep", {{"a", 1}, {"b", 2}, {"c", 6}}},
-                                           {"gone", {{"x", 0}}},
-                                           {"fresh", {{"n", 9}}}}));
+    EXPECT_EQ(appended,
+              (KvTableDictionary{
+                  {"keep", {{"a", 1}, {"b", 2}, {"c", 6}}}, {"gone", {{"x", 0}}}, {"fresh", {{"n", 9}}}}));
     KvTableDictionary updated = oldDic;
     KvFileData::dicHashtableVersionUpdata(&updated, &newDic);
     EXPECT_EQ(updated, (KvTableDictionary{{"keep", {{"b", 2}, {"c", 6}}}, {"fresh", {{"n", 9}}}}));

@@ -20,7 +20,8 @@ inline kv::KvFileBodyHashtable MakeRecord(int32_t counter, bool shipped) {
     for (int i = 0; i < kEntries; ++i) {
         const std::string index = std::to_string(i);
         body.fileBody[std::string(1, 'n').append(index)] = int64_t{counter} * 1000 + i;
-        body.fileBody[std::string(1, 's').append(index)] = std::string("value ").append(round).append(1, '/').append(index);
+        body.fileBody[std::string(1, 's').append(index)] =
+            std::string("value ").append(round).append(1, '/').append(index);
     }
     return body;
 }

@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto again = kv::KvFileCodec::DecodeRecord(saved.Value());
     if (!again || !again.Value()) Broken("a written record does not load");
     auto savedAgain = kv::KvFileCodec::Encode(*again.Value());
-    if (!savedAgain || savedAgain.Value() != saved.Value()) Broken("a record does not save to the same bytes twice");
+    if (!savedAgain || savedAgain.Value() != saved.Value())
+        Broken("a record does not save to the same bytes twice");
 
     (void)kv::KvFileManager::Serialize(record);
     kv::KvFileData newer = *again.Value();
