@@ -134,10 +134,17 @@ void BM_SaveSerialiseAndEncipher(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(kv::KvFileCodec::Encode(*f.record));
 }
 
+// The copy file is a new file at every save (the last one was renamed to main), and flushing a new
+// file costs more than rewriting an old one, so each write here starts with no copy file.
 void BM_SaveWriteWithFlush(benchmark::State& state) {
     auto& f = Shared();
     const std::string copy = KvFileManager::CopyFilePath("userData");
-    for (auto _ : state) benchmark::DoNotOptimize(KvFileManager::WriteFile(copy, f.cipher, true));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(copy);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(KvFileManager::WriteFile(copy, f.cipher, true));
+    }
     std::filesystem::remove(copy);
 }
 
