@@ -48,7 +48,7 @@ TEST_F(AppDataTest, ShippedPricesAndFontsLoadFromTheStartScene) {
     const auto scene = engine::Resources::LoadJson("scenes/start");
     json appDataObject;
     for (const auto& object : (*scene)["objects"])
-        if (object["name"] == "AppData") appDataObject = object;
+        if (object.value("name", std::string()) == "AppData") appDataObject = object;
     ASSERT_FALSE(appDataObject.is_null()) << "the start scene has no AppData object";
     engine::Content::BuildObjects(json{{"objects", json::array({appDataObject})}}, "scenes/start.json",
                                   engine->ActiveScene());
