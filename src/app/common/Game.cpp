@@ -9,6 +9,7 @@
 #include "game/audio/MusicSettingHooks.h"
 #include "game/catalog/CatalogTypes.h"
 #include "game/core/KvObject.h"
+#include "game/match/DataClassTypes.h"
 #include "game/ui/LocalizeSettingHooks.h"
 #include "game/ui/LocalizeTypes.h"
 #include "platform/l10n/Localization.h"
@@ -38,6 +39,7 @@ void RegisterAllTypes() {
     RegisterSettingTypes();
     RegisterGameAudioTypes();
     RegisterCatalogTypes();
+    RegisterDataClassTypes();
     RegisterLocalizeTypes();
     RegisterStartSceneTypes();
     ConnectPlatform();
