@@ -25,6 +25,10 @@ void DataClass::OnEnable() {
     if (Instance() != this) return;
     kv::RegisterKvFileBodyType<UserData>();
     userData = kv::KvFileManager::readFileBodyT<UserData>(kUserDataPath);
+    // A main file that reads as a record of another kind is skipped like an unreadable one: the
+    // backup, then the shipped default (each replaces the cache entry when it reads).
+    if (!userData) userData = kv::KvFileManager::readFileBodyFromBackup(kUserDataPath).As<UserData>();
+    if (!userData) userData = kv::KvFileManager::readOriginalFileBody(kUserDataPath).As<UserData>();
 }
 
 void DataClass::OnDestroy() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/persistence/KvFileBodyHashtable.h"
+
 #include <string>
 #include <vector>
 
@@ -73,6 +75,16 @@ TEST_F(DataClassTest, SavesRotateAndTheNextRunLoadsWhatWasSaved) {
     DataClass* third = OpenOwner("third");
     ASSERT_TRUE(third->userData);
     EXPECT_EQ(third->userData->Coin(), 1234);
+
+    // So does a main file that holds a readable record of another kind.
+    kv::KvFileData other("userData", kv::KvFileBody::Of(kv::KvFileBodyHashtable{}));
+    ASSERT_TRUE(kv::KvFileManager::writeKvFileData(Main(), other));
+    engine::Engine::Current().Destroy(third->gameObject());
+    Frames(1);
+    kv::KvFileManager::ClearCache();
+    DataClass* fourth = OpenOwner("fourth");
+    ASSERT_TRUE(fourth->userData);
+    EXPECT_EQ(fourth->userData->Coin(), 1234);
 }
 
 struct RefreshCase {
