@@ -22,13 +22,17 @@ void GameObjectProvider::Awake() {
     PreparedFsmToStock();
 }
 
-void GameObjectProvider::OnEnable() { gameObject()->SetActive(false); }
+void GameObjectProvider::OnEnable() {
+    gameObject()->SetActive(false);
+}
 
 void GameObjectProvider::OnDestroy() {
     if (_instance.Get() == this) _instance.Reset();
 }
 
-bool GameObjectProvider::IsExcepted(const GameObject* obj) { return obj->CompareTag(kGOPExceptTag); }
+bool GameObjectProvider::IsExcepted(const GameObject* obj) {
+    return obj->CompareTag(kGOPExceptTag);
+}
 
 template <class F>
 void GameObjectProvider::ForEachOf(const std::string& oType, F&& fn) const {
@@ -97,7 +101,8 @@ GameObject* GameObjectProvider::GetObjectNotActive(const std::string& oType) con
     return nullptr;
 }
 
-const std::vector<engine::Handle<GameObject>>* GameObjectProvider::GetObjectList(const std::string& oType) const {
+const std::vector<engine::Handle<GameObject>>* GameObjectProvider::GetObjectList(
+    const std::string& oType) const {
     auto it = objectStock.find(oType);
     return it == objectStock.end() ? nullptr : &it->second;
 }
@@ -161,17 +166,22 @@ void GameObjectProvider::DisableObject(const std::string& oType) {
     });
 }
 
-void GameObjectProvider::DisableAllActivedObject() { DisableAllActivedObject({}); }
+void GameObjectProvider::DisableAllActivedObject() {
+    DisableAllActivedObject({});
+}
 
 void GameObjectProvider::DisableAllActivedObject(const std::vector<std::string>& exceptObjct) {
     for (const auto& [name, list] : objectStock) {
         if (std::find(exceptObjct.begin(), exceptObjct.end(), name) != exceptObjct.end()) continue;
         for (const auto& h : list)
-            if (GameObject* obj = h.Get(); obj && obj->ActiveSelf() && !IsExcepted(obj)) obj->SetActive(false);
+            if (GameObject* obj = h.Get(); obj && obj->ActiveSelf() && !IsExcepted(obj))
+                obj->SetActive(false);
     }
 }
 
-void GameObjectProvider::QuitAllActivedObject() { QuitAllActivedObject({}); }
+void GameObjectProvider::QuitAllActivedObject() {
+    QuitAllActivedObject({});
+}
 
 void GameObjectProvider::QuitAllActivedObject(const std::vector<std::string>& exceptObjct) {
     // Quitting may run a screen's own close logic, which may ask the provider for more; collect
@@ -208,24 +218,28 @@ static GameObject* TaggedObject(const std::string& tag) {
     return tag.empty() ? nullptr : engine::Engine::Current().FindWithTag(tag);
 }
 
-GameObject* GameObjectProvider::InstanceResource(const std::string& oType, const std::optional<engine::Value>& arg,
+GameObject* GameObjectProvider::InstanceResource(const std::string& oType,
+                                                 const std::optional<engine::Value>& arg,
                                                  GameObject* parentObj) {
     return PrefabProvider::InstancePrefab(engine::TemplateRef{oType}, arg, parentObj);
 }
 
-GameObject* GameObjectProvider::InstanceResource(const std::string& oType, const std::optional<engine::Value>& arg,
+GameObject* GameObjectProvider::InstanceResource(const std::string& oType,
+                                                 const std::optional<engine::Value>& arg,
                                                  const std::string& parentTag) {
     return InstanceResource(oType, arg, TaggedObject(parentTag));
 }
 
 GameObject* GameObjectProvider::InstanceResource(const std::string& oType, const engine::Vec3& pos,
-                                                 const engine::Quat& rot, const std::optional<engine::Value>& arg,
+                                                 const engine::Quat& rot,
+                                                 const std::optional<engine::Value>& arg,
                                                  GameObject* parentObj) {
     return PrefabProvider::InstancePrefab(engine::TemplateRef{oType}, pos, rot, arg, parentObj);
 }
 
 GameObject* GameObjectProvider::InstanceResource(const std::string& oType, const engine::Vec3& pos,
-                                                 const engine::Quat& rot, const std::optional<engine::Value>& arg,
+                                                 const engine::Quat& rot,
+                                                 const std::optional<engine::Value>& arg,
                                                  const std::string& parentTag) {
     return InstanceResource(oType, pos, rot, arg, TaggedObject(parentTag));
 }

@@ -27,7 +27,7 @@ class GameObjectProvider : public engine::Component {
     std::vector<engine::Handle<engine::GameObject>> grabAnchor;  // every direct child is stocked at creation
     std::vector<engine::Handle<fsm::StateGraphRunner>> preparedFSM;  // stocked under their object names
     std::map<std::string, std::vector<engine::Handle<engine::GameObject>>> objectStock;
-    std::map<std::string, int> objectStockReadPoint;     // next index GetObject hands out per name
+    std::map<std::string, int> objectStockReadPoint;  // next index GetObject hands out per name
     std::map<std::string, engine::Handle<fsm::StateGraphRunner>> fsmStock;
     std::vector<engine::Handle<engine::GameObject>> preparedObjects;  // stocked at creation
 
@@ -55,7 +55,8 @@ class GameObjectProvider : public engine::Component {
     void RemoveObject(engine::GameObject* obj);
 
     // Start-up: the object's KvObject Startup(arg) (Startup() without an argument), or activation.
-    static void StartupObject(engine::GameObject* obj, const std::optional<engine::Value>& arg = std::nullopt);
+    static void StartupObject(engine::GameObject* obj,
+                              const std::optional<engine::Value>& arg = std::nullopt);
     void StartupObject(const std::string& oType, const std::optional<engine::Value>& arg = std::nullopt);
     // Starts every object of the name and each of its direct children; the argument is not passed on.
     void StartupChildObject(const std::string& oType, const std::optional<engine::Value>& arg = std::nullopt);

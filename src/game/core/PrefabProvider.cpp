@@ -19,7 +19,9 @@ void PrefabProvider::Awake() {
     _instance.Reset(this);
 }
 
-void PrefabProvider::OnEnable() { gameObject()->SetActive(false); }
+void PrefabProvider::OnEnable() {
+    gameObject()->SetActive(false);
+}
 
 void PrefabProvider::OnDestroy() {
     if (_instance.Get() == this) _instance.Reset();
@@ -39,7 +41,8 @@ std::optional<engine::TemplateRef> PrefabProvider::GetPrefabObject(const std::st
     return std::nullopt;
 }
 
-std::optional<std::vector<engine::TemplateRef>> PrefabProvider::GetPrefabObjects(const std::string& oType) const {
+std::optional<std::vector<engine::TemplateRef>> PrefabProvider::GetPrefabObjects(
+    const std::string& oType) const {
     std::vector<engine::TemplateRef> found;
     if (!oType.empty())
         for (const auto& t : prefabObject)
@@ -65,7 +68,8 @@ static void StartCopy(GameObject* copy, const std::optional<engine::Value>& arg)
     if (auto* kv = copy->GetComponent<KvObject>()) kv->Startup(*arg);
 }
 
-GameObject* PrefabProvider::InstancePrefab(const engine::TemplateRef& obj, const std::optional<engine::Value>& arg,
+GameObject* PrefabProvider::InstancePrefab(const engine::TemplateRef& obj,
+                                           const std::optional<engine::Value>& arg,
                                            GameObject* parentObject) {
     GameObject* copy = MakeCopy(obj);
     if (!copy) return nullptr;
@@ -93,7 +97,8 @@ GameObject* PrefabProvider::InstancePrefab(const engine::TemplateRef& obj, const
     return copy;
 }
 
-GameObject* PrefabProvider::InstancePrefab(const engine::TemplateRef& obj, const std::optional<engine::Value>& arg,
+GameObject* PrefabProvider::InstancePrefab(const engine::TemplateRef& obj,
+                                           const std::optional<engine::Value>& arg,
                                            const std::string& parentTag) {
     GameObject* parent = parentTag.empty() ? nullptr : engine::Engine::Current().FindWithTag(parentTag);
     return InstancePrefab(obj, arg, parent);

@@ -39,8 +39,8 @@ class PrefabProvider : public engine::Component {
                                               const std::optional<engine::Value>& arg = std::nullopt,
                                               engine::GameObject* parentObject = nullptr);
     // The same at `pos` / `rot`; with a parent they become the local position and rotation.
-    static engine::GameObject* InstancePrefab(const engine::TemplateRef& obj,
-                                              const engine::Vec3& pos, const engine::Quat& rot,
+    static engine::GameObject* InstancePrefab(const engine::TemplateRef& obj, const engine::Vec3& pos,
+                                              const engine::Quat& rot,
                                               const std::optional<engine::Value>& arg = std::nullopt,
                                               engine::GameObject* parentObject = nullptr);
     // Parent given as a tag: the scene object carrying it (none when empty or not found).

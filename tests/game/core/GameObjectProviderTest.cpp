@@ -34,7 +34,7 @@ struct Screen : KvObject {
 };
 
 class ProviderTest : public testsupport::EngineTest {
-protected:
+  protected:
     // A provider whose prepared list holds `objs`, created the way a scene file creates it: fields
     // first, then Awake.
     GameObjectProvider* MakeProvider(const std::vector<GameObject*>& objs, GameObject* anchor = nullptr) {
@@ -195,7 +195,7 @@ TEST_F(ProviderTest, AnchorsAndMachinesAreStockedAtCreationAndASecondProviderLea
 }
 
 class PrefabTest : public testsupport::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Resources::SetContentDir(dir.Path());
