@@ -2,6 +2,7 @@
 
 #include "game/match/BridgeMethodCall.h"
 #include "game/match/BridgeObjectActions.h"
+#include "game/match/BridgeSceneActions.h"
 #include "game/match/BridgeSoundActions.h"
 #include "game/match/BridgeTargets.h"
 #include "game/match/DataClass.h"
@@ -11,6 +12,7 @@ void RegisterBridgeActions(fsm::ActionRegistry& registry) {
     bridge::RegisterSingleton(bridge::kDataClassType, [] { return DataClass::Instance(); });
     bridge::RegisterMethodCallActions(registry);
     bridge::RegisterObjectActions(registry);
+    bridge::RegisterSceneActions(registry);
     bridge::RegisterSoundActions(registry);
 }
 

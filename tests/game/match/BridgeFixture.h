@@ -48,6 +48,10 @@ class BridgeStandIn : public engine::Component {
         return x / 2;
     }
     std::string Greeting(const std::string& who) { return "hello " + who; }
+    // As the scene cover.
+    bool coverOn = false;
+    void TurnOn() { coverOn = true; }
+    void TurnOff() { coverOn = false; }
 
     static void Register() {
         engine::TypeRegistry::Instance()
@@ -57,7 +61,9 @@ class BridgeStandIn : public engine::Component {
             .Method("Flag", &BridgeStandIn::Flag)
             .Method("Sum", &BridgeStandIn::Sum)
             .Method("Half", &BridgeStandIn::Half)
-            .Method("Greeting", &BridgeStandIn::Greeting);
+            .Method("Greeting", &BridgeStandIn::Greeting)
+            .Method("TurnOn", &BridgeStandIn::TurnOn)
+            .Method("TurnOff", &BridgeStandIn::TurnOff);
     }
 };
 
