@@ -38,7 +38,10 @@ class EntryOrExitAction : public fsm::Action {
 class DelayedAction : public fsm::Action {
   public:
     DelayedAction(Effect effect, const fsm::ParamSet& params)
-        : _effect(std::move(effect)), _params(params), _time(params.Get("time")), _realTime(params.Get("realTime")) {}
+        : _effect(std::move(effect)),
+          _params(params),
+          _time(params.Get("time")),
+          _realTime(params.Get("realTime")) {}
 
     void OnEnter() override {
         startTime = engine::Time::RealtimeSinceStartup();

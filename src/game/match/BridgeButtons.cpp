@@ -37,9 +37,14 @@ void PMButtonToStringVar::ButtonAct() {
 
 void RegisterBridgeButtonTypes() {
     auto& types = engine::TypeRegistry::Instance();
-    types.Register<BridgeButtonAction>("BridgeButtonAction").Method("ButtonAct", &BridgeButtonAction::ButtonAct);
-    types.Register<ButtonToMainFsm>("ButtonToMainFsm").Base<BridgeButtonAction>().Field("msgName", &ButtonToMainFsm::msgName);
-    types.Register<ButtonToSubFsm>("ButtonToSubFsm").Base<BridgeButtonAction>().Field("eventName", &ButtonToSubFsm::eventName);
+    types.Register<BridgeButtonAction>("BridgeButtonAction")
+        .Method("ButtonAct", &BridgeButtonAction::ButtonAct);
+    types.Register<ButtonToMainFsm>("ButtonToMainFsm")
+        .Base<BridgeButtonAction>()
+        .Field("msgName", &ButtonToMainFsm::msgName);
+    types.Register<ButtonToSubFsm>("ButtonToSubFsm")
+        .Base<BridgeButtonAction>()
+        .Field("eventName", &ButtonToSubFsm::eventName);
     types.Register<PMButtonToBack>("PMButtonToBack").Base<BridgeButtonAction>();
     types.Register<PMButtonToStringVar>("PMButtonToStringVar")
         .Base<BridgeButtonAction>()

@@ -19,8 +19,8 @@ std::vector<std::string> CheckGraphMethodCalls(const fsm::Graph& graph) {
             const fsm::ActionDef& action = state.actions[i];
             const std::string text = ErrorCheckDefinition(graph, action);
             if (text.empty()) continue;
-            faults.push_back(graph.source + ": state '" + state.name + "', action " + std::to_string(i + 1) + " '" +
-                             action.type->name + "': " + text);
+            faults.push_back(graph.source + ": state '" + state.name + "', action " + std::to_string(i + 1) +
+                             " '" + action.type->name + "': " + text);
         }
     }
     return faults;

@@ -20,17 +20,19 @@ std::string MethodInvalid(const std::string& name) {
 }
 
 // Steps 2 to 5 of the validation, once the method is known.
-std::string CheckSignature(const engine::MethodInfo& method, ResultUse use, const std::vector<fsm::Param>& given,
-                           const fsm::Param& storeResult) {
+std::string CheckSignature(const engine::MethodInfo& method, ResultUse use,
+                           const std::vector<fsm::Param>& given, const fsm::Param& storeResult) {
     if (given.size() != method.paramKinds.size())
-        return "Parameter count does not match method.\nMethod has " + std::to_string(method.paramKinds.size()) +
-               " parameters.\nYou specified " + std::to_string(given.size()) + " paramaters.";
+        return "Parameter count does not match method.\nMethod has " +
+               std::to_string(method.paramKinds.size()) + " parameters.\nYou specified " +
+               std::to_string(given.size()) + " paramaters.";
     for (size_t i = 0; i < given.size(); ++i)
         if (given[i].Kind() != method.paramKinds[i])
             return "Parameters do not match method signature.\nParameter " + std::to_string(i + 1) + " (" +
                    KindText(given[i].Kind()) + ") should be of type: " + KindText(method.paramKinds[i]);
     if (use == ResultUse::Store) {
-        if (method.returnKind != ValueKind::None && storeResult.IsSet() && storeResult.Kind() != method.returnKind)
+        if (method.returnKind != ValueKind::None && storeResult.IsSet() &&
+            storeResult.Kind() != method.returnKind)
             return "Store Result is of the wrong type.\nIt should be of type: " + KindText(method.returnKind);
         if (method.returnKind == ValueKind::None && storeResult.IsSet())
             return "Method does not have return.\nSpecify 'none' in Store Result.";
@@ -38,7 +40,8 @@ std::string CheckSignature(const engine::MethodInfo& method, ResultUse use, cons
     }
     // A test branches on the answer, so a method answering something else can never branch right.
     const ValueKind wanted = use == ResultUse::BoolTest ? ValueKind::Bool : ValueKind::Int;
-    if (method.returnKind != wanted) return "Method result is of the wrong type.\nIt should be of type: " + KindText(wanted);
+    if (method.returnKind != wanted)
+        return "Method result is of the wrong type.\nIt should be of type: " + KindText(wanted);
     return "";
 }
 
@@ -181,11 +184,13 @@ std::string ErrorCheckDefinition(const fsm::Graph& graph, const fsm::ActionDef& 
     const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find(member->targetType);
     if (!type) return kBehaviourInvalid;
     const fsm::Param& nameParam = action.params.Get("methodName");
-    const std::string name = nameParam.IsVariable() ? graph.variables[nameParam.VariableIndex()].initial.AsString()
-                                                    : nameParam.LiteralValue().AsString();
+    const std::string name = nameParam.IsVariable()
+                                 ? graph.variables[nameParam.VariableIndex()].initial.AsString()
+                                 : nameParam.LiteralValue().AsString();
     const engine::MethodInfo* method = type->FindMethod(name);
     if (!method) return MethodInvalid(name);
-    return CheckSignature(*method, member->use, action.params.List("parameters"), action.params.Get("storeResult"));
+    return CheckSignature(*method, member->use, action.params.List("parameters"),
+                          action.params.Get("storeResult"));
 }
 
 namespace {
@@ -230,8 +235,11 @@ void RegisterMethodCallActions(fsm::ActionRegistry& registry) {
         if (registry.Find(member.actionName)) continue;
         registry.Register(
             member.actionName, DeclsOf(member),
-            [&member](const fsm::ParamSet& params) { return std::make_unique<BridgeMethodCall>(member, params); },
-            member.use == ResultUse::IntTest ? fsm::ActionValidator(ValidateIntTest) : fsm::ActionValidator());
+            [&member](const fsm::ParamSet& params) {
+                return std::make_unique<BridgeMethodCall>(member, params);
+            },
+            member.use == ResultUse::IntTest ? fsm::ActionValidator(ValidateIntTest)
+                                             : fsm::ActionValidator());
     }
 }
 

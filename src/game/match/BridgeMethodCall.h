@@ -31,9 +31,9 @@ enum class CallTime {
 
 // What a member does with the answer.
 enum class ResultUse {
-    Store,    // into storeResult
-    BoolTest, // trueEvent or falseEvent
-    IntTest,  // sendEvent[i] for every compareTo[i] equal to the answer
+    Store,     // into storeResult
+    BoolTest,  // trueEvent or falseEvent
+    IntTest,   // sendEvent[i] for every compareTo[i] equal to the answer
 };
 
 struct MethodCallMember {

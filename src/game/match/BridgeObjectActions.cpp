@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/core/GameObjectProvider.h"
-#include "game/match/BridgeActionForms.h"
 #include "game/core/KvUtilityScene.h"
 #include "game/core/PrefabProvider.h"
+#include "game/match/BridgeActionForms.h"
 #include "platform/engine/Engine.h"
 #include "platform/fsm/ActionRegistry.h"
 #include "platform/fsm/StateMachine.h"
@@ -43,8 +43,8 @@ void Instance(fsm::StateMachine& m, const fsm::ParamSet& p) {
     if (!prefabs) return;
     const std::vector<Param>& objs = p.List("objs");
     for (size_t i = 0; i < objs.size(); ++i) {
-        engine::GameObject* made = prefabs->InstancePrefab(objs[i].ReadString(m), std::nullopt,
-                                                           TextAt(m, p.List("parents"), i));
+        engine::GameObject* made =
+            prefabs->InstancePrefab(objs[i].ReadString(m), std::nullopt, TextAt(m, p.List("parents"), i));
         if (made) StoreAt(m, p.List("variable"), i, made);
     }
 }
@@ -153,7 +153,8 @@ void Add(fsm::ActionRegistry& registry, const std::string& name, std::vector<Par
 void RegisterObjectActions(fsm::ActionRegistry& registry) {
     const ParamDecl variables = ParamDecl::VariableOf("variable", ValueKind::Object).Optional().List();
     Add(registry, "PMInstance", {Texts("parents"), Texts("objs"), variables}, Instance, true);
-    Add(registry, "PLInstance", {Texts("poolName"), Texts("objs"), Texts("parent"), variables}, PoolInstance, false);
+    Add(registry, "PLInstance", {Texts("poolName"), Texts("objs"), Texts("parent"), variables}, PoolInstance,
+        false);
     Add(registry, "PMObjectStartup", {Texts("keys"), Texts("arg")}, Startup, true);
     Add(registry, "PMObjectQuit", {Texts("keys"), Flag("forcedDisable")}, Quit, true);
     Add(registry, "PMObjectQuitAll", {Texts("exceptObj"), Flag("forcedDisable")}, QuitAll, true);

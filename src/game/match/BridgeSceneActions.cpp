@@ -154,7 +154,9 @@ class TransitionAction : public fsm::Action {
 
 void RegisterSceneActions(fsm::ActionRegistry& registry) {
     const auto flag = [](const char* name) { return ParamDecl::Of(name, ValueKind::Bool).Optional(false); };
-    const auto names = [](const char* name) { return ParamDecl::Of(name, ValueKind::String).Optional().List(); };
+    const auto names = [](const char* name) {
+        return ParamDecl::Of(name, ValueKind::String).Optional().List();
+    };
     if (!registry.Find("PMSceneTransition"))
         registry.Register("PMSceneTransition",
                           {ParamDecl::Of("sceneName", ValueKind::String),
@@ -163,11 +165,12 @@ void RegisterSceneActions(fsm::ActionRegistry& registry) {
                            names("startupObjs")},
                           [](const fsm::ParamSet& p) { return std::make_unique<SceneTransitionAction>(p); });
     if (!registry.Find("PMTransition"))
-        registry.Register("PMTransition",
-                          {ParamDecl::Of("transitionObj", ValueKind::String),
-                           ParamDecl::Of("transtionTime", ValueKind::Float).Optional(0.15f), names("quitExceptObj"),
-                           flag("dontClear"), flag("forcedDisable"), flag("realTime")},
-                          [](const fsm::ParamSet& p) { return std::make_unique<TransitionAction>(p); });
+        registry.Register(
+            "PMTransition",
+            {ParamDecl::Of("transitionObj", ValueKind::String),
+             ParamDecl::Of("transtionTime", ValueKind::Float).Optional(0.15f), names("quitExceptObj"),
+             flag("dontClear"), flag("forcedDisable"), flag("realTime")},
+            [](const fsm::ParamSet& p) { return std::make_unique<TransitionAction>(p); });
 }
 
 }  // namespace bridge

@@ -22,7 +22,8 @@ void SoundPop(fsm::StateMachine& m, const fsm::ParamSet& p) {
 }
 
 void MusicPlay(fsm::StateMachine& m, const fsm::ParamSet& p) {
-    MusicManager::play(p.Get("musicSource").ReadString(m), p.Get("fadeOut").ReadFloat(m), p.Get("fadeIn").ReadFloat(m));
+    MusicManager::play(p.Get("musicSource").ReadString(m), p.Get("fadeOut").ReadFloat(m),
+                       p.Get("fadeIn").ReadFloat(m));
     MusicManager::setVolume(p.Get("volume").ReadFloat(m), 0);
 }
 
@@ -30,7 +31,8 @@ void ChangeMasterVolume(fsm::StateMachine& m, const fsm::ParamSet& p) {
     engine::AudioListener::SetVolume(p.Get("volume").ReadFloat(m));
 }
 
-void Add(fsm::ActionRegistry& registry, const std::string& name, std::vector<ParamDecl> decls, Effect effect) {
+void Add(fsm::ActionRegistry& registry, const std::string& name, std::vector<ParamDecl> decls,
+         Effect effect) {
     if (registry.Find(name)) return;
     decls.insert(decls.begin(), ParamDecl::Of("actionInStateExit", ValueKind::Bool).Optional(false));
     registry.Register(name, std::move(decls), [effect](const fsm::ParamSet& params) {
@@ -43,8 +45,10 @@ void Add(fsm::ActionRegistry& registry, const std::string& name, std::vector<Par
 void RegisterSoundActions(fsm::ActionRegistry& registry) {
     Add(registry, "PMSoundPop", {ParamDecl::Of("soundName", ValueKind::String)}, SoundPop);
     Add(registry, "PMMusicPlay",
-        {ParamDecl::Of("musicSource", ValueKind::String), ParamDecl::Of("volume", ValueKind::Float).Optional(1.f),
-         ParamDecl::Of("fadeOut", ValueKind::Float).Optional(0.f), ParamDecl::Of("fadeIn", ValueKind::Float).Optional(0.f)},
+        {ParamDecl::Of("musicSource", ValueKind::String),
+         ParamDecl::Of("volume", ValueKind::Float).Optional(1.f),
+         ParamDecl::Of("fadeOut", ValueKind::Float).Optional(0.f),
+         ParamDecl::Of("fadeIn", ValueKind::Float).Optional(0.f)},
         MusicPlay);
     Add(registry, "PMChangeMasterVolume", {ParamDecl::Of("volume", ValueKind::Float)}, ChangeMasterVolume);
 }

@@ -40,7 +40,11 @@ engine::Component* ResolveTarget(const std::string& typeName);
 fsm::StateGraphRunner* MachineOf(const std::string& typeName);
 
 // The application's main state machine and the running match's state machine.
-inline fsm::StateGraphRunner* MainMachine() { return MachineOf(kGameControlType); }
-inline fsm::StateGraphRunner* SubMachine() { return MachineOf(kSubGameControlType); }
+inline fsm::StateGraphRunner* MainMachine() {
+    return MachineOf(kGameControlType);
+}
+inline fsm::StateGraphRunner* SubMachine() {
+    return MachineOf(kSubGameControlType);
+}
 
 }  // namespace bridge

@@ -40,9 +40,8 @@ class BridgeButtonTest : public testsupport::BridgeTest {
         auto* runner = owner->gameObject()->AddComponent<fsm::StateGraphRunner>();
         runner->graph = "graphs/menu";
         engine->EndBatch();
-        bridge::RegisterMachineOwner(typeName, [](engine::Component& c) {
-            return c.GetComponent<fsm::StateGraphRunner>();
-        });
+        bridge::RegisterMachineOwner(
+            typeName, [](engine::Component& c) { return c.GetComponent<fsm::StateGraphRunner>(); });
         return runner;
     }
     template <class T>
@@ -96,7 +95,8 @@ TEST_F(BridgeButtonTest, StringVarButtonSetsTheStockedMachinesVariable) {
     set->SetEnabled(false);
     set->varValue = "outfit";
     button->Click();
-    EXPECT_EQ(runner->Machine()->GetVariable<std::string>("pick"), "ball") << "a disabled component ignores clicks";
+    EXPECT_EQ(runner->Machine()->GetVariable<std::string>("pick"), "ball")
+        << "a disabled component ignores clicks";
 }
 
 }  // namespace

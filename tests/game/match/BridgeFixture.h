@@ -6,8 +6,8 @@
 
 #include <memory>
 #include <stdexcept>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/match/BridgeActions.h"
@@ -117,7 +117,8 @@ class BridgeGraphs {
                                const std::string& variables = "", const std::string& transitions = "",
                                const std::string& extraStates = "") {
         return Load(R"({"name": "bridge", "variables": {)" + variables + R"(}, "start": "Call", "states": {
-            "Call": {"actions": [{"type": ")" + type + R"(", "params": )" + params + R"(}],
+            "Call": {"actions": [{"type": ")" +
+                    type + R"(", "params": )" + params + R"(}],
                      "transitions": {"FINISHED": "Done", "LEAVE": "Done")" +
                     (transitions.empty() ? "" : ", " + transitions) + R"(}},
             "Done": {"transitions": {"AGAIN": "Call"}})" +

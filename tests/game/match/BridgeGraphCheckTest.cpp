@@ -37,7 +37,8 @@ TEST(BridgeGraphPaths, GraphFilesAndGraphsNamedByScenesAndTemplates) {
     content.Write("scenes/main.json", R"({"objects": [{"name": "GameControl", "components": [
         {"type": "StateGraphRunner", "graph": "graphs/main"}]},
         {"name": "Sub", "children": [{"name": "M", "components": [{"type": "StateGraphRunner", "graph": "graphs/extra"}]}]}]})");
-    content.Write("templates/ui/pause.json", R"({"components": [{"type": "StateGraphRunner", "graph": "graphs/pause.json"}]})");
+    content.Write("templates/ui/pause.json",
+                  R"({"components": [{"type": "StateGraphRunner", "graph": "graphs/pause.json"}]})");
     content.Write("scenes/broken.json", "{ not json");
     EXPECT_EQ(bridge::ContentGraphPaths(content.Path()),
               (std::vector<std::string>{"graphs/extra.json", "graphs/main.json", "graphs/match/freekick.json",

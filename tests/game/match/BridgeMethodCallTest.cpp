@@ -12,7 +12,8 @@ namespace {
 using testsupport::BridgeStandIn;
 using testsupport::BridgeTest;
 
-constexpr const char* kVars = R"("i": {"type": "int"}, "f": {"type": "float"}, "a": {"type": "int", "value": 4},
+constexpr const char* kVars =
+    R"("i": {"type": "int"}, "f": {"type": "float"}, "a": {"type": "int", "value": 4},
                                  "name": {"type": "string", "value": "Sum"})";
 
 struct CheckRow {
@@ -24,7 +25,8 @@ struct CheckRow {
 TEST_F(BridgeTest, ErrorCheckAnswersTheFirstFaultWithItsText) {
     StandIn("GameControl");
     const std::vector<CheckRow> rows = {
-        {"PMGameControl", R"({"methodName": "Sum", "parameters": [1, {"var": "a"}], "storeResult": {"var": "i"}})", ""},
+        {"PMGameControl",
+         R"({"methodName": "Sum", "parameters": [1, {"var": "a"}], "storeResult": {"var": "i"}})", ""},
         {"PMGameControl", R"({"methodName": {"var": "name"}, "parameters": [1, 2]})", ""},
         {"PMGameControl", R"({"methodName": "Bump"})", ""},
         {"PMGameControl", R"({"methodName": "Sum", "parameters": [1]})",
@@ -82,9 +84,9 @@ TEST_F(BridgeTest, MissingSingletonLeavesTheTextAndTheGraphGoesOn) {
 
 TEST_F(BridgeTest, CallReadsArgumentsAfreshAndStoresTheResult) {
     BridgeStandIn* target = StandIn("SubGameControl");
-    fsm::StateMachine& m = LoadOne("PMSubGameControl",
-                                   R"({"methodName": "Sum", "parameters": [{"var": "a"}, 5], "storeResult": {"var": "i"}})",
-                                   kVars);
+    fsm::StateMachine& m = LoadOne(
+        "PMSubGameControl",
+        R"({"methodName": "Sum", "parameters": [{"var": "a"}, 5], "storeResult": {"var": "i"}})", kVars);
     m.Start();
     EXPECT_EQ(m.GetVariable<int>("i"), 9);
     ASSERT_EQ(Call().parametersArray.size(), 2u);
@@ -156,8 +158,8 @@ TEST_F(BridgeTest, BoolTestSendsTheEventOfTheAnswer) {
     for (bool answer : {true, false}) {
         target->flag = answer;
         fsm::StateMachine& m = LoadOne("PMGameControlBoolTest",
-                                       R"({"methodName": "Flag", "trueEvent": "YES", "falseEvent": "NO"})", "",
-                                       R"("YES": "Yes", "NO": "No")", R"("Yes": {}, "No": {})");
+                                       R"({"methodName": "Flag", "trueEvent": "YES", "falseEvent": "NO"})",
+                                       "", R"("YES": "Yes", "NO": "No")", R"("Yes": {}, "No": {})");
         m.Start();
         EXPECT_EQ(m.ActiveStateName(), answer ? "Yes" : "No");
     }
@@ -166,18 +168,20 @@ TEST_F(BridgeTest, BoolTestSendsTheEventOfTheAnswer) {
 TEST_F(BridgeTest, EqualCompareToEntriesSendEveryMatchingEvent) {
     BridgeStandIn* target = StandIn("GameControl");
     target->answer = 1;
-    fsm::StateMachine& m = LoadOne("PMGameControlIntTest",
-                                   R"({"methodName": "Answer", "compareTo": [1, 0, 1], "sendEvent": ["A", "Z", "B"]})",
-                                   "", R"("A": "GotA", "Z": "GotZ")", R"("GotA": {"transitions": {"B": "GotB"}},
+    fsm::StateMachine& m =
+        LoadOne("PMGameControlIntTest",
+                R"({"methodName": "Answer", "compareTo": [1, 0, 1], "sendEvent": ["A", "Z", "B"]})", "",
+                R"("A": "GotA", "Z": "GotZ")", R"("GotA": {"transitions": {"B": "GotB"}},
                                    "GotZ": {}, "GotB": {})");
     m.Start();
     EXPECT_EQ(m.ActiveStateName(), "GotB");
 }
 
 TEST_F(BridgeTest, IntTestWithoutAnEventPerValueDoesNotLoad) {
-    fsm::GraphLoadResult r = fsm::LoadGraphString(R"({"name": "bad", "start": "S", "states": {"S": {"actions": [
+    fsm::GraphLoadResult r =
+        fsm::LoadGraphString(R"({"name": "bad", "start": "S", "states": {"S": {"actions": [
         {"type": "PMDataClassIntTest", "params": {"methodName": "X", "compareTo": [0, 1], "sendEvent": ["A"]}}]}}})",
-                                                  registry, "bad.json");
+                             registry, "bad.json");
     ASSERT_FALSE(r);
     EXPECT_NE(r.ErrorText().find("'compareTo' has 2 entries but 'sendEvent' has 1"), std::string::npos)
         << r.ErrorText();
@@ -234,8 +238,9 @@ TEST_F(BridgeDataClassTest, DefinitionCheckUsesTheRegisteredType) {
     };
     for (const CheckRow& row : rows) {
         SCOPED_TRACE(std::string(row.type) + " " + row.params);
-        LoadOne(row.type, row.params,
-                R"("b": {"type": "bool"}, "i": {"type": "int"}, "query": {"type": "string", "value": "ISkeeper"})");
+        LoadOne(
+            row.type, row.params,
+            R"("b": {"type": "bool"}, "i": {"type": "int"}, "query": {"type": "string", "value": "ISkeeper"})");
         EXPECT_EQ(bridge::ErrorCheckDefinition(*graph, graph->states[0].actions[0]), row.expected);
     }
 }

@@ -63,7 +63,8 @@ class BridgeObjectTest : public testsupport::BridgeTest {
         for (GameObject* o : {shop, mission->gameObject(), result->gameObject()}) o->SetActive(false);
         engine->BeginBatch();
         auto* p = GameObject::Create("provider")->AddComponent<GameObjectProvider>();
-        for (GameObject* o : {shop, mission->gameObject(), result->gameObject()}) p->preparedObjects.emplace_back(o);
+        for (GameObject* o : {shop, mission->gameObject(), result->gameObject()})
+            p->preparedObjects.emplace_back(o);
         engine->EndBatch();
         return p;
     }
@@ -79,7 +80,8 @@ class BridgeObjectTest : public testsupport::BridgeTest {
     fsm::StateMachine& Run(const std::string& actions) {
         fsm::StateMachine& m = Load(R"({"name": "objects", "variables": {"o1": {"type": "object"},
             "o2": {"type": "object"}}, "start": "A", "states": {
-            "A": {"actions": )" + actions + R"(, "transitions": {"LEAVE": "B"}}, "B": {}}})");
+            "A": {"actions": )" + actions +
+                                    R"(, "transitions": {"LEAVE": "B"}}, "B": {}}})");
         m.Start();
         return m;
     }
@@ -131,7 +133,8 @@ TEST_F(BridgeObjectTest, QuitAllSparesTheExceptedNames) {
 
 TEST_F(BridgeObjectTest, ExitFormActsWhenTheStateIsLeft) {
     Provider();
-    fsm::StateMachine& m = Run(R"([{"type": "PMObjectStartup", "params": {"keys": ["shop"], "actionInStateExit": true}}])");
+    fsm::StateMachine& m =
+        Run(R"([{"type": "PMObjectStartup", "params": {"keys": ["shop"], "actionInStateExit": true}}])");
     EXPECT_FALSE(shop->ActiveSelf());
     m.SendEvent("LEAVE");
     EXPECT_TRUE(shop->ActiveSelf());
@@ -139,7 +142,8 @@ TEST_F(BridgeObjectTest, ExitFormActsWhenTheStateIsLeft) {
 
 TEST_F(BridgeObjectTest, DelayedFormsWaitOnTheirOwnClock) {
     Provider();
-    fsm::StateMachine& m = Run(R"([{"type": "PMObjectStartupDelay", "params": {"keys": ["shop"], "time": 0.5}},
+    fsm::StateMachine& m =
+        Run(R"([{"type": "PMObjectStartupDelay", "params": {"keys": ["shop"], "time": 0.5}},
         {"type": "PMObjectStartupDelay", "params": {"keys": ["mission"], "time": 0.5, "realTime": true}}])");
     m.Update(0.3f, 0.3f);
     EXPECT_FALSE(shop->ActiveSelf());
@@ -183,7 +187,8 @@ TEST_F(BridgeObjectTest, PoolInstanceSpawnsUnderTheTaggedParentWithItsPoseReset)
 TEST_F(BridgeObjectTest, KillRemovesTheObjectsOfItsVariables) {
     GameObject* doomed = GameObject::Create("doomed");
     engine::Handle<GameObject> handle(doomed);
-    fsm::StateMachine& m = Load(R"({"name": "kill", "variables": {"o1": {"type": "object"}, "o2": {"type": "object"}},
+    fsm::StateMachine& m =
+        Load(R"({"name": "kill", "variables": {"o1": {"type": "object"}, "o2": {"type": "object"}},
         "start": "Idle", "states": {"Idle": {"transitions": {"GO": "Kill"}},
         "Kill": {"actions": [{"type": "PMKillObject", "params": {"objs": [{"var": "o1"}, {"var": "o2"}]}}]}}})");
     m.Start();

@@ -36,7 +36,8 @@ class BridgeSceneTest : public testsupport::BridgeTest {
     }
     // Enters the transition inside a frame, as a running graph does: the load happens at its end.
     fsm::StateMachine& EnterDuringAFrame(const std::string& params) {
-        fsm::StateMachine& m = LoadOne("PMSceneTransition", params, "", R"("LOADED": "Loaded")", R"("Loaded": {})");
+        fsm::StateMachine& m =
+            LoadOne("PMSceneTransition", params, "", R"("LOADED": "Loaded")", R"("Loaded": {})");
         bool started = false;
         const engine::HookId hook = engine->AddHook(engine::Phase::Update, [&] {
             if (!started) m.Start();
@@ -69,7 +70,8 @@ TEST_F(BridgeSceneTest, SceneChangeKeepsTheCoverUpForTheTransitionTimeAfterTheLo
 }
 
 TEST_F(BridgeSceneTest, WithRealTimeASlowLoadDropsTheCoverRightAfterIt) {
-    fsm::StateMachine& m = EnterDuringAFrame(R"({"sceneName": "match", "realTime": true, "finishEvent": "LOADED"})");
+    fsm::StateMachine& m =
+        EnterDuringAFrame(R"({"sceneName": "match", "realTime": true, "finishEvent": "LOADED"})");
     Frames(1, 2.f);  // the load took two seconds of real time
     EXPECT_TRUE(cover->coverOn);
     m.Update(0.f, 0.f);
@@ -95,9 +97,10 @@ TEST_F(BridgeSceneTest, ScreenTransitionRestartsItsObjectThenClearsTheOthers) {
         const char* params;
         bool shopOpenAfter;
     };
-    for (const Row& row : {Row{R"({"transitionObj": "result", "transtionTime": 0.2})", false},
-                           Row{R"({"transitionObj": "result", "transtionTime": 0.2, "quitExceptObj": ["shop"]})", true},
-                           Row{R"({"transitionObj": "result", "transtionTime": 0.2, "dontClear": true})", true}}) {
+    for (const Row& row :
+         {Row{R"({"transitionObj": "result", "transtionTime": 0.2})", false},
+          Row{R"({"transitionObj": "result", "transtionTime": 0.2, "quitExceptObj": ["shop"]})", true},
+          Row{R"({"transitionObj": "result", "transtionTime": 0.2, "dontClear": true})", true}}) {
         SCOPED_TRACE(row.params);
         shop->SetActive(true);
         result->SetActive(false);
