@@ -1,0 +1,21 @@
+#include "game/match/BridgeActions.h"
+
+#include "game/match/BridgeMethodCall.h"
+#include "game/match/BridgeObjectActions.h"
+#include "game/match/BridgeSceneActions.h"
+#include "game/match/BridgeSoundActions.h"
+#include "game/match/BridgeTargets.h"
+#include "game/match/DataClass.h"
+#include "platform/fsm/StateGraphRunner.h"
+
+void RegisterBridgeActions(fsm::ActionRegistry& registry) {
+    bridge::RegisterSingleton(bridge::kDataClassType, [] { return DataClass::Instance(); });
+    bridge::RegisterMethodCallActions(registry);
+    bridge::RegisterObjectActions(registry);
+    bridge::RegisterSceneActions(registry);
+    bridge::RegisterSoundActions(registry);
+}
+
+void RegisterBridgeActions() {
+    RegisterBridgeActions(fsm::GlobalActions());
+}
