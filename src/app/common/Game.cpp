@@ -10,9 +10,11 @@
 #include "game/catalog/CatalogTypes.h"
 #include "game/core/KvObject.h"
 #include "game/core/ObjectProviderTypes.h"
+#include "game/core/ProviderTypes.h"
 #include "game/match/DataClassTypes.h"
 #include "game/ui/LocalizeSettingHooks.h"
 #include "game/ui/LocalizeTypes.h"
+#include "game/ui/ScreenStackTypes.h"
 #include "platform/l10n/Localization.h"
 #include "game/persistence/SettingDataTypes.h"
 #include "platform/audio/AudioTypes.h"
@@ -37,12 +39,14 @@ void RegisterAllTypes() {
     pool::RegisterPoolTypes();
     RegisterLifecycleTypes();
     RegisterObjectProviderTypes();
+    RegisterProviderTypes();
     RegisterAnimTypes();
     RegisterSettingTypes();
     RegisterGameAudioTypes();
     RegisterCatalogTypes();
     RegisterDataClassTypes();
     RegisterLocalizeTypes();
+    RegisterScreenStackTypes();
     RegisterStartSceneTypes();
     ConnectPlatform();
 }
