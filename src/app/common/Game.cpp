@@ -11,9 +11,11 @@
 #include "game/core/KvObject.h"
 #include "game/core/ObjectProviderTypes.h"
 #include "game/match/BridgeTypes.h"
+#include "game/core/ProviderTypes.h"
 #include "game/match/DataClassTypes.h"
 #include "game/ui/LocalizeSettingHooks.h"
 #include "game/ui/LocalizeTypes.h"
+#include "game/ui/ScreenStackTypes.h"
 #include "platform/l10n/Localization.h"
 #include "game/persistence/SettingDataTypes.h"
 #include "platform/audio/AudioTypes.h"
@@ -38,6 +40,7 @@ void RegisterAllTypes() {
     pool::RegisterPoolTypes();
     RegisterLifecycleTypes();
     RegisterObjectProviderTypes();
+    RegisterProviderTypes();
     RegisterAnimTypes();
     RegisterSettingTypes();
     RegisterGameAudioTypes();
@@ -45,6 +48,7 @@ void RegisterAllTypes() {
     RegisterDataClassTypes();
     RegisterBridgeTypes();
     RegisterLocalizeTypes();
+    RegisterScreenStackTypes();
     RegisterStartSceneTypes();
     ConnectPlatform();
 }

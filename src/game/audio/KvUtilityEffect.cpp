@@ -1,28 +1,17 @@
 #include "game/audio/KvUtilityEffect.h"
 
 #include "game/audio/AudioProvider.h"
+#include "game/core/GameObjectProvider.h"
 #include "game/core/KvObject.h"
 #include "game/persistence/SettingData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/ContentLoader.h"
 
 namespace KvUtility {
-namespace {
-
-EffectObjectSource& TheSource() {
-    static EffectObjectSource source;
-    return source;
-}
-
-}  // namespace
-
-void SetEffectObjectSource(EffectObjectSource source) {
-    TheSource() = std::move(source);
-}
 
 engine::GameObject* effectPop(const std::string& oType, const engine::Vec3& pos) {
-    const EffectObjectSource& source = TheSource();
-    engine::GameObject* go = source ? source(oType) : nullptr;
+    GameObjectProvider* provider = GameObjectProvider::Instance();
+    engine::GameObject* go = provider ? provider->GetObject(oType) : nullptr;
     if (!go) return nullptr;
     go->transform()->SetPosition(pos);
     engine::Handle<engine::GameObject> h(go);

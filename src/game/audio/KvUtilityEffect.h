@@ -1,9 +1,7 @@
 #pragma once
 // KvUtility's effect pops: show a named effect (a spark, a score pop-up) at a point, optionally with
-// a sound. The effects are objects the scene already holds, handed out by kind by the object
-// provider; the provider is set up by the game's start scene, so the pops reach it through
-// SetEffectObjectSource instead of knowing it.
-#include <functional>
+// a sound. The effects are objects the scene already holds, handed out in turn by kind by the
+// object provider; without a provider nothing is shown.
 #include <string>
 
 #include "platform/engine/FieldCodec.h"
@@ -12,13 +10,8 @@
 
 namespace KvUtility {
 
-// Gives the next object of a kind ("effectGoal"), or null when there is none.
-using EffectObjectSource = std::function<engine::GameObject*(const std::string& oType)>;
-// Installs the source (an empty function removes it; the pops then show nothing).
-void SetEffectObjectSource(EffectObjectSource source);
-
 // The next object of kind `oType`, moved to `pos` and started up (its KvObject's Startup, or
-// activated); null when the source has none.
+// activated); null when the provider has none.
 engine::GameObject* effectPop(const std::string& oType, const engine::Vec3& pos);
 // The same, then plays the sound `audioName` on the object's own audio source ("=" plays the sound
 // named like the effect).

@@ -35,9 +35,12 @@ struct KvConst {
     static constexpr int RewardAdBucksReward = 5;       // bucks per such reward
     static constexpr int itemOverlapRewardCoin = 200;   // coins for a drawn item already owned
 
-    static constexpr std::string_view email = "-";
-    static constexpr std::string_view emailSubject = "-";
-    static constexpr std::string_view emailBody = "contents : ";
+    // The feedback mail's address, subject and body: settings in content/config/contact.json, read
+    // at each use so that they follow the content folder. A missing or damaged file leaves the
+    // values built into the game ("-", "-", "contents : ") and is reported with one line on stderr.
+    static const std::string& email();
+    static const std::string& emailSubject();
+    static const std::string& emailBody();
     static constexpr std::string_view reviewURL = "market://details?id=com.example.soccerswipe";
 
     static constexpr int maxAttendance = 7;

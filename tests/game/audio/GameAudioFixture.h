@@ -55,7 +55,6 @@ class GameAudioTest : public testsupport::EngineTest {
         SetSettingHooks(nullptr);
         EngineTest::TearDown();
         MusicManager::logHandler = nullptr;
-        KvUtility::SetEffectObjectSource({});
         StartFlag::Clear();
         engine::Audio::SetMixer(nullptr);
         engine::AudioClips::Clear();

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "GameAudioFixture.h"
+#include "game/core/GameObjectProvider.h"
 #include "game/core/KvObject.h"
 #include "platform/engine/ContentLoader.h"
 
@@ -19,23 +18,20 @@ struct CountingEffect : KvObject {
     }
 };
 
-// Stands in for the object provider: inactive effects by kind.
+// Inactive effects by kind, stocked by the object provider.
 class EffectPopTest : public audiotest::GameAudioTest {
   protected:
     void SetUp() override {
         GameAudioTest::SetUp();
-        KvUtility::SetEffectObjectSource([this](const std::string& kind) -> GameObject* {
-            auto it = stock.find(kind);
-            return it == stock.end() ? nullptr : it->second;
-        });
+        provider = GameObject::Create("provider")->AddComponent<GameObjectProvider>();
     }
     GameObject* Stock(const std::string& kind) {
         GameObject* go = GameObject::Create(kind);
         go->SetActive(false);
-        stock[kind] = go;
+        provider->InsertObject(go);
         return go;
     }
-    std::map<std::string, GameObject*> stock;
+    GameObjectProvider* provider = nullptr;
 };
 
 TEST_F(EffectPopTest, AnEffectOfAKindIsMovedAndStartedUp) {
@@ -51,8 +47,20 @@ TEST_F(EffectPopTest, AnEffectOfAKindIsMovedAndStartedUp) {
     EXPECT_TRUE(goal->gameObject()->ActiveSelf());
 
     EXPECT_EQ(KvUtility::effectPop("none", Vec3{0}), nullptr);
-    KvUtility::SetEffectObjectSource({});
-    EXPECT_EQ(KvUtility::effectPop("spark", Vec3{0}), nullptr);
+    engine->DestroyImmediate(provider->gameObject());
+    EXPECT_EQ(KvUtility::effectPop("spark", Vec3{0}), nullptr) << "no provider, no effect";
+}
+
+TEST_F(EffectPopTest, EffectsOfOneKindTakeTurns) {
+    GameObject* first = Stock("popGoal");
+    GameObject* second = GameObject::Create("popGoal");
+    second->SetActive(false);
+    provider->InsertObject(second);
+    EXPECT_EQ(KvUtility::effectPop("popGoal", Vec3{1, 0, 0}), first);
+    EXPECT_EQ(KvUtility::effectPop("popGoal", Vec3{2, 0, 0}), second);
+    EXPECT_EQ(KvUtility::effectPop("popGoal", Vec3{3, 0, 0}), first);
+    EXPECT_EQ(first->transform()->Position(), (Vec3{3, 0, 0}));
+    EXPECT_EQ(second->transform()->Position(), (Vec3{2, 0, 0}));
 }
 
 TEST_F(EffectPopTest, AnEffectCanBringItsSound) {
