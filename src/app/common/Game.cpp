@@ -14,6 +14,7 @@
 #include "game/ui/LocalizeTypes.h"
 #include "platform/l10n/Localization.h"
 #include "game/persistence/SettingDataTypes.h"
+#include "game/services/ServiceTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/fsm/StateGraphRunner.h"
 #include "platform/pool/PoolTypes.h"
@@ -40,6 +41,7 @@ void RegisterAllTypes() {
     RegisterGameAudioTypes();
     RegisterCatalogTypes();
     RegisterDataClassTypes();
+    RegisterServiceTypes();
     RegisterLocalizeTypes();
     RegisterStartSceneTypes();
     ConnectPlatform();
