@@ -18,6 +18,7 @@
 #include "game/ui/ScreenStackTypes.h"
 #include "platform/l10n/Localization.h"
 #include "game/persistence/SettingDataTypes.h"
+#include "game/services/ServiceTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/fsm/StateGraphRunner.h"
 #include "platform/pool/PoolTypes.h"
@@ -47,6 +48,7 @@ void RegisterAllTypes() {
     RegisterCatalogTypes();
     RegisterDataClassTypes();
     RegisterBridgeTypes();
+    RegisterServiceTypes();
     RegisterLocalizeTypes();
     RegisterScreenStackTypes();
     RegisterStartSceneTypes();
