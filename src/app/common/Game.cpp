@@ -13,6 +13,7 @@
 #include "game/match/DataClassTypes.h"
 #include "game/ui/LocalizeSettingHooks.h"
 #include "game/ui/LocalizeTypes.h"
+#include "game/ui/MessageTypes.h"
 #include "platform/l10n/Localization.h"
 #include "game/persistence/SettingDataTypes.h"
 #include "platform/audio/AudioTypes.h"
@@ -43,6 +44,7 @@ void RegisterAllTypes() {
     RegisterCatalogTypes();
     RegisterDataClassTypes();
     RegisterLocalizeTypes();
+    RegisterMessageTypes();
     RegisterStartSceneTypes();
     ConnectPlatform();
 }
