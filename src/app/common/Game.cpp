@@ -16,6 +16,7 @@
 #include "game/ui/LocalizeSettingHooks.h"
 #include "game/ui/LocalizeTypes.h"
 #include "game/ui/ScreenStackTypes.h"
+#include "game/ui/MessageTypes.h"
 #include "platform/l10n/Localization.h"
 #include "game/persistence/SettingDataTypes.h"
 #include "game/services/ServiceTypes.h"
@@ -51,6 +52,7 @@ void RegisterAllTypes() {
     RegisterServiceTypes();
     RegisterLocalizeTypes();
     RegisterScreenStackTypes();
+    RegisterMessageTypes();
     RegisterStartSceneTypes();
     ConnectPlatform();
 }
