@@ -87,6 +87,7 @@ TEST_F(Dialogues, AnIconIsSizedToItsPictureUnlessTheImageKeepsItsAspect) {
 
 TEST_F(Dialogues, AutoCloseCountsDownAndAnswersNoAfterFiveSeconds) {
     auto [d, autoRow] = MakeDialogue();
+    Handle<Dialogue> alive(d);
     d->Init("Rematch?", "", "Play again?", "Yes", "No", Record(), true);
     EXPECT_TRUE(autoRow->ActiveSelf());
     std::vector<std::string> shown{d->autoText->text};
@@ -98,7 +99,7 @@ TEST_F(Dialogues, AutoCloseCountsDownAndAnswersNoAfterFiveSeconds) {
     EXPECT_EQ(answers, std::vector<int>{Dialogue::kNo});
     EXPECT_NEAR(engine::Time::GameTime() - 0.6f, 5, 0.03) << "answered once 5 s have run";
     Frames(2, 0.02f);
-    EXPECT_FALSE(d->Alive()) << "killed through the object provider";
+    EXPECT_FALSE(alive) << "killed through the object provider";
     EXPECT_EQ(answers.size(), 1u);
 }
 
@@ -120,17 +121,19 @@ TEST_F(Dialogues, TwoQuickPressesAnswerOnce) {
         SetUp();
         if (!withProvider) engine->DestroyImmediate(GameObjectProvider::Instance()->gameObject());
         auto [d, autoRow] = MakeDialogue();
+        Handle<Dialogue> alive(d);
         d->Init("Quit?", "", "Leave the game?", "Yes", "No", Record(), false, "ding");
         d->ButtonActSelect(Dialogue::kYes);
         d->ButtonActSelect(Dialogue::kNo);
         Frames(1, 0.02f);
-        if (d->Alive()) d->ButtonActSelect(Dialogue::kYes);
+        if (alive) alive->ButtonActSelect(Dialogue::kYes);
         EXPECT_EQ(answers, std::vector<int>{0});
         if (withProvider) {
             Frames(1, 0.02f);
-            EXPECT_FALSE(d->Alive());
+            EXPECT_FALSE(alive);
         } else {
-            EXPECT_FALSE(d->gameObject()->ActiveSelf());
+            ASSERT_TRUE(alive);
+            EXPECT_FALSE(alive->gameObject()->ActiveSelf());
         }
     }
 }
@@ -172,6 +175,7 @@ TEST_F(DlgButtons, AnOverlappedPopupIsHiddenAnotherIsDestroyed) {
         GameObject* popup = GameObject::Create("popup");
         auto* close = popup->AddComponent<KvAnimateClose>();
         auto* b = popup->AddComponent<DlgButtonUI>();
+        Handle<GameObject> alive(popup);
         EXPECT_EQ(b->animateClose.Get(), close) << "found on the same object";
         b->isOverlappdUI = overlapped;
         b->Init(Record());
@@ -181,13 +185,13 @@ TEST_F(DlgButtons, AnOverlappedPopupIsHiddenAnotherIsDestroyed) {
         EXPECT_EQ(PlayedClips(), std::vector<std::string>{"click"});
         Frames(2, 0.02f);
         if (overlapped) {
-            ASSERT_TRUE(popup->Alive());
+            ASSERT_TRUE(alive);
             EXPECT_FALSE(popup->ActiveSelf());
             popup->SetActive(true);  // reused: answers again
             b->ButtonActSelect(0);
             EXPECT_EQ(answers, (std::vector<int>{1, 0}));
         } else {
-            EXPECT_FALSE(b->Alive());
+            EXPECT_FALSE(alive);
         }
     }
 }
