@@ -31,10 +31,11 @@ TEST_F(GameServicesTest, OfflineStandInDeclinesSignInAndLeavesTheCachesAlone) {
 }
 
 TEST_F(GameServicesTest, StartsOnTheStandInWithSavedGamesOnAndStaysAcrossLoads) {
-    auto* second = engine::GameObject::Create("Second")->AddComponent<GameServiceManager>();
+    engine::Handle<engine::GameObject> second(engine::GameObject::Create("Second"));
+    second->AddComponent<GameServiceManager>();
     engine->FlushDestroys();
     EXPECT_EQ(GameServiceManager::Instance(), manager);
-    EXPECT_FALSE(second->gameObject()->Alive());
+    EXPECT_FALSE(second);
     EXPECT_EQ(manager->gameObject()->GetScene(), engine->PersistentScene());
     auto& f = UseFake();
     EXPECT_TRUE(f.config.enableSavedGames);
