@@ -12,6 +12,7 @@
 #include "game/match/DataClassTypes.h"
 #include "game/ui/LocalizeSettingHooks.h"
 #include "game/ui/LocalizeTypes.h"
+#include "game/ui/WidgetTypes.h"
 #include "platform/l10n/Localization.h"
 #include "game/persistence/SettingDataTypes.h"
 #include "platform/audio/AudioTypes.h"
@@ -41,6 +42,7 @@ void RegisterAllTypes() {
     RegisterCatalogTypes();
     RegisterDataClassTypes();
     RegisterLocalizeTypes();
+    RegisterWidgetTypes();
     RegisterStartSceneTypes();
     ConnectPlatform();
 }
