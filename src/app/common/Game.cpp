@@ -9,6 +9,7 @@
 #include "game/audio/MusicSettingHooks.h"
 #include "game/catalog/CatalogTypes.h"
 #include "game/core/KvObject.h"
+#include "game/core/ObjectProviderTypes.h"
 #include "game/match/DataClassTypes.h"
 #include "game/ui/LocalizeSettingHooks.h"
 #include "game/ui/LocalizeTypes.h"
@@ -36,6 +37,7 @@ void RegisterAllTypes() {
     fsm::RegisterFsmTypes();
     pool::RegisterPoolTypes();
     RegisterLifecycleTypes();
+    RegisterObjectProviderTypes();
     RegisterAnimTypes();
     RegisterSettingTypes();
     RegisterGameAudioTypes();

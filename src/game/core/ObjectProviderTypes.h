@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers GameObjectProvider and PrefabProvider with their content fields.
+void RegisterObjectProviderTypes();
