@@ -16,7 +16,9 @@ const std::string* At(const std::vector<std::string>& list, int num) {
 
 }  // namespace
 
-engine::GameObject* KvTabSelect::GetCurrentTabObject() { return At(tabs, currentTabs); }
+engine::GameObject* KvTabSelect::GetCurrentTabObject() {
+    return At(tabs, currentTabs);
+}
 
 void KvTabSelect::ActivateEntity(int num) {
     if (auto* go = At(tabs, num)) go->SetActive(true);

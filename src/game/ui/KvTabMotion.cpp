@@ -11,9 +11,13 @@ engine::GameObject* At(const std::vector<engine::Handle<engine::GameObject>>& li
 
 }  // namespace
 
-void KvTabScaleSelect::ActivateEntity(int num) { ScaleTo(num, activateScle); }
+void KvTabScaleSelect::ActivateEntity(int num) {
+    ScaleTo(num, activateScle);
+}
 
-void KvTabScaleSelect::DeactivateEntity(int num) { ScaleTo(num, deactivateScale); }
+void KvTabScaleSelect::DeactivateEntity(int num) {
+    ScaleTo(num, deactivateScale);
+}
 
 void KvTabScaleSelect::ScaleTo(int num, const engine::Vec3& scale) {
     engine::GameObject* go = At(tabs, num);
@@ -39,7 +43,8 @@ void KvTabPosSelect::ActivateEntity(int num) {
         (isWorldCood ? face->transform()->Position() : face->transform()->LocalPosition()) + posOffset;
     tween::KillTweens(marker);
     if (animateSelect) {
-        auto move = isWorldCood ? tween::Move(marker, to, kTabAnimTime) : tween::LocalMove(marker, to, kTabAnimTime);
+        auto move =
+            isWorldCood ? tween::Move(marker, to, kTabAnimTime) : tween::LocalMove(marker, to, kTabAnimTime);
         move.SetEase(tween::Ease::InOutSine);
     } else if (isWorldCood) {
         marker->transform()->SetPosition(to);

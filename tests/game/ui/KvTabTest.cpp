@@ -58,7 +58,7 @@ TEST_F(KvTabTest, SelectShowsOnlyTheChosenFaceAndNumbersOutsideShowNone) {
         int objectIndex;  // -1: none
     };
     const Case cases[] = {
-        {1, {false, true, false}, 1},   {0, {true, false, false}, 0}, {2, {false, false, true}, 2},
+        {1, {false, true, false}, 1},    {0, {true, false, false}, 0},   {2, {false, false, true}, 2},
         {-1, {false, false, false}, -1}, {3, {false, false, false}, -1}, {7, {false, false, false}, -1},
     };
     std::vector<GameObject*> faces;
