@@ -17,6 +17,7 @@
 #include "game/ui/LocalizeTypes.h"
 #include "game/ui/ScreenStackTypes.h"
 #include "game/ui/MessageTypes.h"
+#include "game/ui/WidgetTypes.h"
 #include "platform/l10n/Localization.h"
 #include "game/persistence/SettingDataTypes.h"
 #include "game/services/ServiceTypes.h"
@@ -53,6 +54,7 @@ void RegisterAllTypes() {
     RegisterLocalizeTypes();
     RegisterScreenStackTypes();
     RegisterMessageTypes();
+    RegisterWidgetTypes();
     RegisterStartSceneTypes();
     ConnectPlatform();
 }
