@@ -250,11 +250,11 @@ TEST_F(PrefabTest, ABrokenTemplateAnswersNoObjectAndASecondProviderRemovesItsObj
     auto* first = MakeProvider();
     EXPECT_EQ(PrefabProvider::InstancePrefab(TemplateRef{"templates/none"}), nullptr);
     EXPECT_EQ(PrefabProvider::InstancePrefab(TemplateRef{}), nullptr);
-    auto* other = GameObject::Create("other");
+    Handle<GameObject> other(GameObject::Create("other"));
     other->AddComponent<PrefabProvider>();
     Frames(1);
     EXPECT_EQ(PrefabProvider::Instance(), first);
-    EXPECT_TRUE(other->DestroyRequested() || engine->Find("other") == nullptr);
+    EXPECT_FALSE(other) << "a second template provider takes its whole object with it";
 
     // The object provider's resource form goes through the same path.
     auto* gop = GameObject::Create("gop")->AddComponent<GameObjectProvider>();
