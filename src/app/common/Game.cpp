@@ -10,6 +10,7 @@
 #include "game/catalog/CatalogTypes.h"
 #include "game/core/KvObject.h"
 #include "game/core/ObjectProviderTypes.h"
+#include "game/match/AppControlTypes.h"
 #include "game/match/DataClassTypes.h"
 #include "game/ui/LocalizeSettingHooks.h"
 #include "game/ui/LocalizeTypes.h"
@@ -42,6 +43,7 @@ void RegisterAllTypes() {
     RegisterGameAudioTypes();
     RegisterCatalogTypes();
     RegisterDataClassTypes();
+    RegisterAppControlTypes();
     RegisterLocalizeTypes();
     RegisterStartSceneTypes();
     ConnectPlatform();
