@@ -12,6 +12,7 @@
 #include "game/core/ObjectProviderTypes.h"
 #include "game/match/AppControlTypes.h"
 #include "game/match/DataClassTypes.h"
+#include "game/screens/ScreenTypes.h"
 #include "game/ui/LocalizeSettingHooks.h"
 #include "game/ui/LocalizeTypes.h"
 #include "platform/l10n/Localization.h"
@@ -44,6 +45,7 @@ void RegisterAllTypes() {
     RegisterCatalogTypes();
     RegisterDataClassTypes();
     RegisterAppControlTypes();
+    RegisterScreenTypes();
     RegisterLocalizeTypes();
     RegisterStartSceneTypes();
     ConnectPlatform();
