@@ -15,6 +15,7 @@
 #include "game/screens/ScreenTypes.h"
 #include "game/ui/LocalizeSettingHooks.h"
 #include "game/ui/LocalizeTypes.h"
+#include "game/ui/WidgetTypes.h"
 #include "platform/l10n/Localization.h"
 #include "game/persistence/SettingDataTypes.h"
 #include "platform/audio/AudioTypes.h"
@@ -47,6 +48,7 @@ void RegisterAllTypes() {
     RegisterAppControlTypes();
     RegisterScreenTypes();
     RegisterLocalizeTypes();
+    RegisterWidgetTypes();
     RegisterStartSceneTypes();
     ConnectPlatform();
 }

@@ -4,6 +4,7 @@
 
 #include "app/common/Game.h"
 #include "app/common/Options.h"
+#include "app/common/ProgressTrace.h"
 #include "platform/engine/ContentError.h"
 #include "platform/engine/FileUtil.h"
 #include "platform/engine/HeadlessDriver.h"
@@ -25,8 +26,11 @@ int main(int argc, char** argv) {
     }
     try {
         auto eng = app::StartGame();
-        std::printf("soccer: start scene '%s' (frame-loop check: its objects print their lifecycle once)\n",
-                    eng->ActiveScene()->name.c_str());
+        std::printf("soccer: scene '%s' loaded\n", eng->ActiveScene()->name.c_str());
+        app::TraceProgress(*eng, [](const std::string& line) {
+            std::printf("soccer: %s\n", line.c_str());
+            std::fflush(stdout);
+        });
         engine::HeadlessDriver driver(*eng);
         driver.frameTime = options->frameTime;
         driver.seed = options->seed;

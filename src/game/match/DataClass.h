@@ -52,6 +52,8 @@ class DataClass : public engine::Component {
     bool ISKeeper();
     // 0 Single, 1 Vs, 2 Mission: the graphs' order, which is not the enumeration's.
     int GetCurrentGameStyle();
+    // 0 free kick, 1 dribble: which match scene the application graph opens.
+    int GetCurrentGameMode();
     // In Mission style, whether the mission being played is complete; false in other styles.
     bool IsChainedMissionComplete();
     // The profile's level rose during the match.

@@ -74,6 +74,8 @@ bool DataClass::ISKeeper() {
     return GameData::isKeeperPlay;
 }
 
+int DataClass::GetCurrentGameMode() { return static_cast<int>(GameData::currentGameMode); }
+
 int DataClass::GetCurrentGameStyle() {
     switch (GameData::currentGameStyle) {
         case KvGameStyle::Single:

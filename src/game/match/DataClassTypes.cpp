@@ -22,6 +22,7 @@ void RegisterDataClassTypes() {
         .Method("WhoisWindVSDribblePlayer", &DataClass::WhoisWindVSDribblePlayer)
         .Method("ISKeeper", &DataClass::ISKeeper)
         .Method("GetCurrentGameStyle", &DataClass::GetCurrentGameStyle)
+        .Method("GetCurrentGameMode", &DataClass::GetCurrentGameMode)
         .Method("IsChainedMissionComplete", &DataClass::IsChainedMissionComplete)
         .Method("HasLevelUp", &DataClass::HasLevelUp);
 }

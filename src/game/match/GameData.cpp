@@ -112,6 +112,17 @@ void GameData::ResetForVsDribble(int profileLevel, int profileExp) {
     SetCurrentOtherScore(0);
 }
 
+void GameData::PrepareSingleStart(KvGameMode mode) {
+    currentGameMode = mode;
+    currentGameStyle = KvGameStyle::Single;
+    SetCurrentStageNum(0);
+    SetCurrentScore(0);
+    SetCurrentCombo(0);
+    SetCurrentStageScore(0);
+    rewardsAdContinueNum = 0;
+    scoreBeforeContinue = 0;
+}
+
 void GameData::ResetAll() {
     OnCurrentStageNum = {};
     OnScoreChange = {};

@@ -108,6 +108,10 @@ class GameData {
     static void ResetForDribble(int profileLevel, int profileExp);
     static void ResetForVsDribble(int profileLevel, int profileExp);
 
+    // What choosing a single match of `mode` on the entry screens sets up before the match scene is
+    // asked for: Single style from the first stage, with no score, combo or continue carried over.
+    static void PrepareSingleStart(KvGameMode mode);
+
     // Every field back to its starting value and every event emptied; for tests and tools that run
     // several games in one process.
     static void ResetAll();

@@ -8,6 +8,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/fsm/BuiltinActions.h"
 #include "platform/fsm/GraphLoader.h"
+#include "platform/fsm/SceneActions.h"
 
 namespace fsm {
 
@@ -15,6 +16,7 @@ ActionRegistry& GlobalActions() {
     static ActionRegistry* registry = [] {
         auto* r = new ActionRegistry();
         RegisterBuiltinActions(*r);
+        RegisterSceneActions(*r);
         return r;
     }();
     return *registry;

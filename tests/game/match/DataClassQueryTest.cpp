@@ -99,6 +99,10 @@ TEST_F(DataClassTest, SimpleQueriesReadTheMatchState) {
     EXPECT_EQ(owner->GetCurrentGameStyle(), 1);
     GameData::currentGameStyle = KvGameStyle::Mission;
     EXPECT_EQ(owner->GetCurrentGameStyle(), 2);
+    GameData::currentGameMode = KvGameMode::Dribble;
+    EXPECT_EQ(owner->GetCurrentGameMode(), 1);
+    GameData::currentGameMode = KvGameMode::Freekick;
+    EXPECT_EQ(owner->GetCurrentGameMode(), 0);
 }
 
 TEST_F(DataClassTest, LevelUpComparesTheLevelTheMatchBeganWith) {

@@ -261,3 +261,23 @@ TEST_F(GameDataTest, ShootOutScoresCountGoals) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameDataTest, SingleStartSetsTheModeAndClearsWhatAMatchCarries) {
+    Dirty();
+    GameData::currentGameStyle = KvGameStyle::Vs;
+    GameData::PrepareSingleStart(KvGameMode::Dribble);
+    EXPECT_EQ(GameData::currentGameMode, KvGameMode::Dribble);
+    EXPECT_EQ(GameData::currentGameStyle, KvGameStyle::Single);
+    EXPECT_EQ(GameData::CurrentStageNum(), 0);
+    EXPECT_EQ(GameData::CurrentScore(), 0);
+    EXPECT_EQ(GameData::CurrentCombo(), 0);
+    EXPECT_EQ(GameData::CurrentStageScore(), 0);
+    EXPECT_EQ(GameData::rewardsAdContinueNum, 0);
+    EXPECT_EQ(GameData::scoreBeforeContinue, 0);
+    EXPECT_EQ(GameData::CurrentOtherScore(), 80) << "the versus score is not this screen's business";
+    EXPECT_EQ(GameData::gamePlayCount, 6) << "the play count moves when the match begins";
+}
+
+}  // namespace

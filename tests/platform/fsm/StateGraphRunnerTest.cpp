@@ -61,3 +61,31 @@ TEST_F(Runner, MissingOrBrokenGraphIsAContentError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Runner, WaitForSceneMovesOnOnceThatSceneIsActive) {
+    dir.Write("scenes/a.json", R"({"objects": []})");
+    dir.Write("scenes/b.json", R"({"objects": []})");
+    dir.Write("graphs/boot.json", R"({"name": "boot", "start": "Wait",
+        "states": {"Wait": {"actions": [{"type": "WaitForScene", "params": {"scene": "b", "finishEvent": "IN_B"}}],
+                            "transitions": {"IN_B": "Menu"}},
+                   "Menu": {}}})");
+    dir.Write("scenes.json", R"({"scenes": [{"name": "a", "path": "scenes/a"}, {"name": "b", "path": "scenes/b"}]})");
+    Content::InstallScenes(*engine);
+    engine->LoadScene("a");
+    auto* go = GameObject::Create("boot");
+    go->SetActive(false);
+    go->AddComponent<fsm::StateGraphRunner>()->graph = "graphs/boot";
+    go->SetActive(true);
+    engine->DontDestroyOnLoad(go);
+    auto* runner = fsm::StateGraphRunner::Find("boot");
+    ASSERT_TRUE(runner);
+    Frames(3);
+    EXPECT_EQ(runner->ActiveStateName(), "Wait");
+    engine->LoadScene("b");
+    Frames(2);
+    EXPECT_EQ(runner->ActiveStateName(), "Menu");
+}
+
+}  // namespace
