@@ -18,6 +18,7 @@
 #include "game/ui/WidgetTypes.h"
 #include "platform/l10n/Localization.h"
 #include "game/persistence/SettingDataTypes.h"
+#include "game/services/ServiceTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/fsm/StateGraphRunner.h"
 #include "platform/pool/PoolTypes.h"
@@ -45,6 +46,7 @@ void RegisterAllTypes() {
     RegisterGameAudioTypes();
     RegisterCatalogTypes();
     RegisterDataClassTypes();
+    RegisterServiceTypes();
     RegisterAppControlTypes();
     RegisterScreenTypes();
     RegisterLocalizeTypes();
