@@ -15,6 +15,7 @@
 #include "game/screens/ScreenTypes.h"
 #include "game/ui/LocalizeSettingHooks.h"
 #include "game/ui/LocalizeTypes.h"
+#include "game/ui/MessageTypes.h"
 #include "game/ui/WidgetTypes.h"
 #include "platform/l10n/Localization.h"
 #include "game/persistence/SettingDataTypes.h"
@@ -51,6 +52,7 @@ void RegisterAllTypes() {
     RegisterScreenTypes();
     RegisterLocalizeTypes();
     RegisterWidgetTypes();
+    RegisterMessageTypes();
     RegisterStartSceneTypes();
     ConnectPlatform();
 }
