@@ -7,9 +7,13 @@
 #include "game/match/GameControl.h"
 #include "game/match/JumpTo0Scene.h"
 #include "game/match/LoadBgSceneAdd.h"
+#include "game/match/LoadSceneUI.h"
 #include "game/match/PauseUI.h"
 #include "game/match/RenderSettingLoader.h"
 #include "game/match/SceneTransition.h"
+#include "game/services/ServiceTypes.h"
+#include "game/ui/MessageTypes.h"
+#include "game/ui/WidgetTypes.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/fsm/StateGraphRunner.h"
 
@@ -31,6 +35,9 @@ void RegisterAppControlTypes() {
     RegisterLifecycleTypes();
     RegisterAnimTypes();
     RegisterObjectProviderTypes();
+    RegisterWidgetTypes();
+    RegisterMessageTypes();
+    RegisterServiceTypes();
 
     using engine::ValueKind;
     auto& r = engine::TypeRegistry::Instance();
@@ -63,6 +70,13 @@ void RegisterAppControlTypes() {
         .Method("TurnOff", &SceneTransition::TurnOff);
     r.Register<JumpTo0Scene>("JumpTo0Scene");
     r.Register<BackToQuit>("BackToQuit");
+    r.Register<LoadSceneUI>("LoadSceneUI")
+        .Field("sceneName", &LoadSceneUI::sceneName)
+        .Field("guagePercentText", &LoadSceneUI::guagePercentText)
+        .Field("gaugeImg", &LoadSceneUI::gaugeImg)
+        .Field("waitTime", &LoadSceneUI::waitTime)
+        .Field("interect", &LoadSceneUI::interect)
+        .Method("ButtonAct_Start", &LoadSceneUI::ButtonAct_Start);
     r.Register<LoadBgSceneAdd>("LoadBgSceneAdd")
         .Field("sceneName", &LoadBgSceneAdd::sceneName)
         .Field("loadedSceneName", &LoadBgSceneAdd::loadedSceneName);

@@ -9,6 +9,9 @@
 #include "game/match/GameData.h"
 #include "game/persistence/SettingData.h"
 #include "game/persistence/StartFlag.h"
+#include "game/services/ADSController.h"
+#include "game/ui/Dialogue.h"
+#include "game/ui/DlgButtonUI.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Value.h"
 #include "platform/fsm/StateGraphRunner.h"
@@ -117,7 +120,15 @@ void GameControl::PopAppExitDialogue() {
                                           eng.FindWithTag(kUIAnchorTag))
                 : nullptr;
     // Without a dialogue to answer, the flag would block the back key for good.
-    if (!dialog) exitMenuIsPop = false;
+    if (!dialog) {
+        exitMenuIsPop = false;
+        return;
+    }
+    const auto answer = [](int selectNum) {
+        if (GameControl* control = Instance()) control->ExitDlgAction(selectNum);
+    };
+    for (auto* buttons : dialog->GetComponentsInChildren<DlgButtonUI>(true)) buttons->Init(answer);
+    for (auto* box : dialog->GetComponentsInChildren<Dialogue>(true)) box->selectAction = answer;
 }
 
 void GameControl::ExitDlgAction(int selectNum) {
@@ -146,9 +157,13 @@ void GameControl::CheckReviewPopUP() {
         prefabs->InstancePrefab("review", std::nullopt, std::string(kUIAnchorTag));
 }
 
-void GameControl::EndGameShowAds() {}
+void GameControl::EndGameShowAds() {
+    ADSController::EndGameShowAds();
+}
 
-void GameControl::RequestEndGameAds() {}
+void GameControl::RequestEndGameAds() {
+    ADSController::RequestEndGameAds();
+}
 
 void GameControl::SendMainEvent(const std::string& event) {
     GameControl* control = Instance();

@@ -63,7 +63,8 @@ class AppControlTest : public testsupport::EngineTest {
             "globalTransitions": {"BACK": "BACK", "EXITGAME": "EXITGAME",
                                   "EXIT_FROM_MISSION": "EXIT_FROM_MISSION"},
             "states": {"Idle": {}, "BACK": {}, "EXITGAME": {}, "EXIT_FROM_MISSION": {}}})");
-        content.Write("templates/pause.json", R"({"name": "pause"})");
+        content.Write("templates/pause.json",
+                      R"({"name": "pause", "components": [{"type": "DlgButtonUI"}]})");
         content.Write("templates/review.json", R"({"name": "review"})");
         std::ifstream security(std::string(KV_CONTENT_DIR) + "/config/security.json");
         content.Write("config/security.json", std::string(std::istreambuf_iterator<char>(security), {}));

@@ -2,6 +2,7 @@
 
 #include "game/match/AppControlFixture.h"
 #include "game/match/SceneTransition.h"
+#include "game/ui/DlgButtonUI.h"
 
 using engine::GameObject;
 
@@ -137,13 +138,13 @@ TEST_F(AppControlTest, BackKeyWithoutAnchorOpensTheExitDialogueOnceAndSkipsScene
     PressBack();
     EXPECT_EQ(Copies("pause").size(), 1u) << "the dialogue is already open";
 
-    control->ExitDlgAction(1);
+    Copies("pause")[0]->GetComponent<DlgButtonUI>()->ButtonActSelect(1);
     EXPECT_FALSE(control->exitMenuIsPop);
     EXPECT_FALSE(control->exitWithMenu);
     engine->LoadSceneAsync("main", engine::LoadSceneMode::Additive);
     engine->input().KeyDown(engine::Key::Escape);
     Frames(1);
-    EXPECT_EQ(Copies("pause").size(), 1u) << "the back key waits while a scene loads";
+    EXPECT_TRUE(Copies("pause").empty()) << "the back key waits while a scene loads";
 }
 
 TEST_F(AppControlTest, BackKeyInAMatchSceneOpensTheInMatchPause) {
@@ -163,8 +164,9 @@ TEST_F(AppControlTest, ExitAnswerYesCoversAndQuitsAfterOneRealSecond) {
     MakeProviders();
     Frames(1);
     control->PopAppExitDialogue();
+    ASSERT_EQ(Copies("pause").size(), 1u);
     engine::Time::SetTimeScale(0);  // the dialogue is shown over a paused game
-    control->ExitDlgAction(0);
+    Copies("pause")[0]->GetComponent<DlgButtonUI>()->ButtonActSelect(0);
     EXPECT_FALSE(control->exitMenuIsPop);
     EXPECT_TRUE(control->exitWithMenu);
     EXPECT_TRUE(Stocked("cover")->ActiveSelf());
