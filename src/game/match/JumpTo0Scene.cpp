@@ -4,5 +4,9 @@
 #include "platform/engine/Engine.h"
 
 void JumpTo0Scene::Awake() {
-    if (!StartFlag::isStart()) engine::Engine::Current().LoadScene(0);
+    if (StartFlag::isStart()) return;
+    auto& eng = engine::Engine::Current();
+    if (eng.SceneList().empty()) return;
+    // Queued rather than at once: this runs while the scene that holds it is still being built.
+    eng.LoadSceneAsync(eng.SceneList().front().first);
 }

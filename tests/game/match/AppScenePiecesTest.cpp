@@ -58,13 +58,15 @@ TEST_F(AppControlTest, InMatchPauseLeavesTowardsTheMissionScreenOnlyFromAMission
 }
 
 TEST_F(AppControlTest, ASceneOpenedOnItsOwnGoesBackToTheStartScene) {
+    content.Write("scenes/match.json",
+                  R"({"objects": [{"name": "jump", "components": [{"type": "JumpTo0Scene"}]}]})");
     engine->LoadScene("match");
-    GameObject::Create("jump")->AddComponent<JumpTo0Scene>();
+    Frames(3);
     EXPECT_EQ(engine->ActiveScene()->name, "start");
 
     PassStartFlag();
     engine->LoadScene("match");
-    GameObject::Create("jump")->AddComponent<JumpTo0Scene>();
+    Frames(3);
     EXPECT_EQ(engine->ActiveScene()->name, "match");
 }
 
