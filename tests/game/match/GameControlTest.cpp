@@ -10,17 +10,17 @@ namespace apptest {
 namespace {
 
 TEST_F(AppControlTest, OnlyTheFirstControllerOfAStartedRunLives) {
-    auto* early = GameObject::Create("early")->AddComponent<GameControl>();
+    engine::Handle<GameControl> early(GameObject::Create("early")->AddComponent<GameControl>());
     Frames(1);
-    EXPECT_FALSE(early->Alive()) << "no start flag: the scene was opened on its own";
+    EXPECT_FALSE(early) << "no start flag: the scene was opened on its own";
     EXPECT_EQ(GameControl::Instance(), nullptr);
 
     engine->SetScreenSize(800, 480);
     GameControl* first = StartRun();
-    auto* second = GameObject::Create("second")->AddComponent<GameControl>();
+    engine::Handle<GameControl> second(GameObject::Create("second")->AddComponent<GameControl>());
     Frames(1);
     EXPECT_EQ(GameControl::Instance(), first);
-    EXPECT_FALSE(second->Alive());
+    EXPECT_FALSE(second);
     EXPECT_EQ(first->screenWidth, 800);
     EXPECT_EQ(first->screenHeight, 480);
     EXPECT_FALSE(first->exitMenuIsPop);
@@ -90,6 +90,7 @@ TEST_P(BackKeyDispatch, ActsForTheTopmostTaggedActiveScreen) {
     auto* screen = GameObject::Create("screen");
     screen->SetTag(row.tag);
     screen->AddComponent<StandInScreen>();
+    engine::Handle<GameObject> alive(screen);
     auto* plain = GameObject::Create("plain");
     auto* hidden = GameObject::Create("hidden");
     hidden->SetTag("UIBackable");
@@ -103,9 +104,9 @@ TEST_P(BackKeyDispatch, ActsForTheTopmostTaggedActiveScreen) {
     for (const auto& g : testsupport::Log()) got += g;
     EXPECT_EQ(got, row.screenGot);
     EXPECT_EQ(MainState(), row.mainState);
-    EXPECT_EQ(screen->Alive(), row.screenAlive);
-    if (row.screenAlive) {
-        EXPECT_EQ(screen->ActiveSelf(), row.screenActive);
+    EXPECT_EQ(static_cast<bool>(alive), row.screenAlive);
+    if (alive) {
+        EXPECT_EQ(alive->ActiveSelf(), row.screenActive);
     }
     const auto dialogues = Copies("pause");
     EXPECT_EQ(dialogues.size(), row.exitDialogue ? 1u : 0u);
@@ -233,10 +234,10 @@ TEST_F(AppControlTest, SceneCoverIsOffWhenItsSceneStartsAndTurnsOnWithItsPart) {
     auto* transition = holder->AddComponent<SceneTransition>();
     transition->activeObj = cover;
     engine->EndBatch();
-    auto* copy = GameObject::Create("transition2")->AddComponent<SceneTransition>();
+    engine::Handle<SceneTransition> copy(GameObject::Create("transition2")->AddComponent<SceneTransition>());
     Frames(1);
     EXPECT_EQ(SceneTransition::Instance(), transition);
-    EXPECT_FALSE(copy->Alive());
+    EXPECT_FALSE(copy);
     EXPECT_FALSE(holder->ActiveSelf());
     EXPECT_FALSE(cover->ActiveSelf());
     transition->TurnOn();
