@@ -10,9 +10,11 @@
 #include "game/catalog/CatalogTypes.h"
 #include "game/core/KvObject.h"
 #include "game/core/ObjectProviderTypes.h"
+#include "game/match/AppControlTypes.h"
 #include "game/match/BridgeTypes.h"
 #include "game/core/ProviderTypes.h"
 #include "game/match/DataClassTypes.h"
+#include "game/screens/ScreenTypes.h"
 #include "game/ui/LocalizeSettingHooks.h"
 #include "game/ui/LocalizeTypes.h"
 #include "game/ui/ScreenStackTypes.h"
@@ -51,6 +53,8 @@ void RegisterAllTypes() {
     RegisterDataClassTypes();
     RegisterBridgeTypes();
     RegisterServiceTypes();
+    RegisterAppControlTypes();
+    RegisterScreenTypes();
     RegisterLocalizeTypes();
     RegisterScreenStackTypes();
     RegisterMessageTypes();

@@ -120,6 +120,8 @@ public:
     // Loads over the next frames; null when the scene is unknown.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     bool UnloadScene(const std::string& name);
+    // A load asked for and not yet in (a single load lands at the end of the frame it was asked in).
+    bool IsLoadingScene() const { return !_loads.empty(); }
     Scene* ActiveScene() const { return _activeScene; }
     bool SetActiveScene(Scene* scene);
     Scene* GetSceneByName(const std::string& name) const;
