@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "app/common/PlatformBridge.h"
-#include "app/common/StartSceneComponents.h"
 #include "game/anim/AnimTypes.h"
 #include "game/audio/GameAudioTypes.h"
 #include "game/audio/MusicSettingHooks.h"
@@ -59,7 +58,6 @@ void RegisterAllTypes() {
     RegisterScreenStackTypes();
     RegisterMessageTypes();
     RegisterWidgetTypes();
-    RegisterStartSceneTypes();
     ConnectPlatform();
 }
 

@@ -11,6 +11,8 @@
 #include "game/match/PauseUI.h"
 #include "game/match/RenderSettingLoader.h"
 #include "game/match/SceneTransition.h"
+#include "game/match/SingleStartButton.h"
+#include "game/ui/KvButtonToAction.h"
 #include "game/services/ServiceTypes.h"
 #include "game/ui/MessageTypes.h"
 #include "game/ui/WidgetTypes.h"
@@ -94,4 +96,7 @@ void RegisterAppControlTypes() {
     r.Register<PauseInGameUI>("PauseInGameUI")
         .Base<PauseUI>()
         .Method("ButtonAct_BackToMain", &PauseInGameUI::ButtonAct_BackToMain);
+    r.Register<SingleStartButton>("SingleStartButton")
+        .Base<KvButtonToAction>()
+        .Field("gameMode", &SingleStartButton::gameMode);
 }

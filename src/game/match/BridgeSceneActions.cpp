@@ -54,7 +54,14 @@ class SceneTransitionAction : public fsm::Action {
         Subscribe();
         Cover("TurnOn");
         startTime = engine::Time::RealtimeSinceStartup();
-        engine::Engine::Current().LoadScene(_sceneName.ReadString(Machine()));
+        const std::string scene = _sceneName.ReadString(Machine());
+        if (!engine::Engine::Current().LoadScene(scene)) {
+            // The graph stays where it is, with the screen uncovered: a missing scene is a content
+            // fault to report, not a black screen to wait behind.
+            Unsubscribe();
+            Cover("TurnOff");
+            Machine().Log("PMSceneTransition: no scene named '" + scene + "' in the scene list");
+        }
     }
     void OnUpdate(float dt) override {
         if (!loadEnd) return;

@@ -79,6 +79,21 @@ TEST_F(BridgeSceneTest, WithRealTimeASlowLoadDropsTheCoverRightAfterIt) {
     EXPECT_EQ(m.ActiveStateName(), "Loaded");
 }
 
+TEST_F(BridgeSceneTest, AnUnknownSceneIsReportedAndLeavesTheScreenUncovered) {
+    std::vector<std::string> log;
+    fsm::StateMachine& m = LoadOne("PMSceneTransition", R"({"sceneName": "nowhere", "finishEvent": "LOADED"})",
+                                   "", R"("LOADED": "Loaded")", R"("Loaded": {})");
+    m.SetLogSink([&](std::string_view line) { log.emplace_back(line); });
+    m.Start();
+    Frames(2);
+    m.Update(1.f, 1.f);
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_FALSE(cover->coverOn);
+    EXPECT_NE(m.ActiveStateName(), "Loaded") << "the graph waits where it is";
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("'nowhere'"), std::string::npos);
+}
+
 TEST_F(BridgeSceneTest, LeavingBeforeTheLoadEndsStopsListening) {
     fsm::StateMachine& m = LoadOne("PMSceneTransition", R"({"sceneName": "match"})");
     const engine::HookId hook = engine->AddHook(engine::Phase::Update, [&] {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/KvObject.h"
 #include "game/persistence/AppData.h"
 #include "game/persistence/SettingDataTypes.h"
 #include "platform/engine/ContentError.h"
@@ -50,6 +51,7 @@ TEST_F(AppDataTest, ShippedPricesAndFontsLoadFromTheStartScene) {
     for (const auto& object : (*scene)["objects"])
         if (object.value("name", std::string()) == "AppData") appDataObject = object;
     ASSERT_FALSE(appDataObject.is_null()) << "the start scene has no AppData object";
+    RegisterLifecycleTypes();  // the object is kept across scene loads
     engine::Content::BuildObjects(json{{"objects", json::array({appDataObject})}}, "scenes/start.json",
                                   engine->ActiveScene());
     AppData* app = AppData::Instance();
