@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/FieldCodec.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/TemplateRef.h"
 
 namespace KvUtility {
 

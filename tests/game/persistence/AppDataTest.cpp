@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "game/persistence/AppData.h"
 #include "game/persistence/SettingDataTypes.h"
 #include "platform/engine/ContentError.h"
