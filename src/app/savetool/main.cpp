@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/catalog/KvConst.h"
 #include "game/persistence/KvFileManager.h"
 #include "game/persistence/ProfileJson.h"

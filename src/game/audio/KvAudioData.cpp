@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/audio/AudioClips.h"
+#include "platform/engine/FieldCodec.h"
 
 namespace {
 

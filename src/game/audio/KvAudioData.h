@@ -3,10 +3,8 @@
 // group whose repeats are throttled together.
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/audio/AudioClip.h"
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 
 struct KvAudioData {
     std::string name;

@@ -4,9 +4,9 @@
 // object provider; without a provider nothing is shown.
 #include <string>
 
-#include "platform/engine/FieldCodec.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/TemplateRef.h"
 
 namespace KvUtility {
 

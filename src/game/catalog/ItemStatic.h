@@ -15,7 +15,7 @@
 #include "game/catalog/CatalogTable.h"
 #include "game/core/KvCost.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 
 enum class ItemType : int32_t {
     Character = 0,

@@ -1,6 +1,7 @@
 #include "game/catalog/MissionDailyEntity.h"
 
 #include "game/core/KvCostCodec.h"
+#include "platform/engine/FieldCodec.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include "game/catalog/KvGameMode.h"
 #include "game/core/KvCost.h"
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 
 class MissionDailyEntity {
   public:

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/FieldCodec.h"
 #include "platform/engine/Resources.h"
 
 void MissionDailyManager::Awake() {

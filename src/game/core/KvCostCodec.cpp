@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/engine/FieldCodec.h"
+
 namespace engine {
 
 const std::vector<std::pair<std::string, KvCostType>>* EnumNames<KvCostType>::Get() {

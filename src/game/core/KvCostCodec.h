@@ -3,7 +3,7 @@
 // KvDoubleCost adds "amountS" (text) in place of "amount" and the optional "addBase", "powBase" and
 // "maxAmount". Include this header where a component with a cost field is registered.
 #include "game/core/KvCost.h"
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/FieldCodec.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TemplateRef.h"
 
 namespace KvUtility {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/FieldCodec.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/TemplateRef.h"
 #include "platform/engine/Value.h"
 
 class PrefabProvider : public engine::Component {

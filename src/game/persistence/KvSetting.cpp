@@ -1,5 +1,7 @@
 #include "game/persistence/KvSetting.h"
 
+#include "platform/engine/FieldCodec.h"
+
 void engine::FieldCodec<KvSettingData>::Read(KvSettingData& out, const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_object()) ctx.Fail("expected an object for KvSettingData");
     KvSettingData d;

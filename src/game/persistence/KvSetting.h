@@ -2,7 +2,7 @@
 // The toolkit's generic settings holder. Scenes may carry it, but nothing in this game reads it:
 // the game's own settings are SettingData.
 #include "platform/engine/Component.h"
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 #include "platform/engine/Object.h"
 
 enum class KvControlType { ScreenDrag = 0, ScreenTilt = 1 };

@@ -1,5 +1,7 @@
 #include "game/persistence/LocalData.h"
 
+#include "platform/engine/FieldCodec.h"
+
 void engine::FieldCodec<LocalData>::Read(LocalData& out, const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_object())
         ctx.Fail("expected an object with localCode, font, defaultFontScale, defaultLineSpacing");

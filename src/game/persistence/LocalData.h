@@ -4,9 +4,7 @@
 // size. A scale or spacing of 0 or less means "not set".
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 
 struct LocalData {
     std::string localCode;  // language code ("korean")

@@ -6,6 +6,8 @@
 #include <set>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "game/core/ScrambleText.h"
 #include "game/persistence/ProfileTypes.h"
 

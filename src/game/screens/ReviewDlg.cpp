@@ -1,5 +1,7 @@
 #include "game/screens/ReviewDlg.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/match/GameData.h"
 #include "game/persistence/SettingData.h"
 #include "platform/engine/ContentError.h"

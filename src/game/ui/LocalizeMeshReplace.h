@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/ui/LocalizeComponent.h"
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 #include "platform/engine/Object.h"
 #include "platform/scene/MeshFilter.h"
 

@@ -5,6 +5,7 @@
 
 #include "platform/audio/WavFile.h"
 #include "platform/engine/ContentError.h"
+#include "platform/engine/FieldCodec.h"
 #include "platform/engine/Resources.h"
 
 namespace engine::AudioClips {

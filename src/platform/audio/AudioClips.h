@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 
 namespace engine::AudioClips {
 

@@ -16,9 +16,10 @@
 // the same file (for a template, its root). Everything is created and wired before any Awake runs.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/ContentError.h"
+#include "platform/engine/TemplateRef.h"
 
 namespace engine {
 

@@ -15,8 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ContentError.h"
-#include "platform/engine/Math.h"
+#include "platform/engine/FieldCodecFwd.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
 namespace engine {
@@ -37,24 +38,8 @@ struct SaveContext {
     std::function<nlohmann::json(const GameObject*)> refer;
 };
 
-// A template (a content file holding one object tree) named by its content path.
-struct TemplateRef {
-    std::string path;
-    bool Valid() const { return !path.empty(); }
-    bool operator==(const TemplateRef&) const = default;
-};
-
-// Specialise to let an enum be written by name in content.
-template <class E>
-struct EnumNames {
-    static const std::vector<std::pair<std::string, E>>* Get() { return nullptr; }
-};
-
 GameObject* ReadObjectRef(const nlohmann::json& j, LoadContext& ctx);
 nlohmann::json WriteObjectRef(const GameObject* go, SaveContext& ctx);
-
-template <class T, class Enable = void>
-struct FieldCodec;
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/ContentError.h"
 
 namespace engine::Resources {

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/engine/ContentError.h"
 
 namespace engine::Resources {
 

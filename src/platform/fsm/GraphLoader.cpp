@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/fsm/JsonValue.h"
 
 namespace fsm {

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include <nlohmann/json.hpp>
+
 namespace fsm {
 
 std::string JsonExcerpt(const Json& json) {

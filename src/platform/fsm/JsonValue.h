@@ -2,7 +2,7 @@
 // Values written in graph files, read into engine values of a known kind.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/Value.h"
 

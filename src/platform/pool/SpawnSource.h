@@ -1,7 +1,7 @@
 #pragma once
 // What a pool makes its instances from: a content template, or a live object used as a prefab.
-#include "platform/engine/FieldCodec.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TemplateRef.h"
 
 namespace pool {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/FieldCodec.h"
 #include "platform/scene/AnimationJson.h"
 
 namespace engine {
@@ -119,6 +120,14 @@ nlohmann::json AnimationCurve::ToJson() const {
     }
     if (_interpolation == CurveInterpolation::Linear) return keys;
     return {{"interpolation", "smooth"}, {"keys", keys}};
+}
+
+void FieldCodec<AnimationCurve>::Read(AnimationCurve& out, const nlohmann::json& j, LoadContext& ctx) {
+    out = AnimationCurve::FromJson(j, ctx.where);
+}
+
+nlohmann::json FieldCodec<AnimationCurve>::Write(const AnimationCurve& c, SaveContext&) {
+    return c.ToJson();
 }
 
 }  // namespace engine

@@ -10,10 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/ContentError.h"
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 
 namespace engine {
 
@@ -61,10 +59,8 @@ class AnimationCurve {
 template <>
 struct FieldCodec<AnimationCurve> {
     static const char* Name() { return "curve"; }
-    static void Read(AnimationCurve& out, const nlohmann::json& j, LoadContext& ctx) {
-        out = AnimationCurve::FromJson(j, ctx.where);
-    }
-    static nlohmann::json Write(const AnimationCurve& c, SaveContext&) { return c.ToJson(); }
+    static void Read(AnimationCurve& out, const nlohmann::json& j, LoadContext& ctx);
+    static nlohmann::json Write(const AnimationCurve& c, SaveContext& ctx);
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 #include "platform/scene/Frustum.h"
 #include "platform/scene/Ray.h"
 #include "platform/scene/Rect.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 
 namespace engine {
 

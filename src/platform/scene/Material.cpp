@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/engine/ContentError.h"
+#include "platform/engine/FieldCodec.h"
 #include "platform/scene/Materials.h"
 
 namespace engine {

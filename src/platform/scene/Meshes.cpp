@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/engine/ContentError.h"
+#include "platform/engine/FieldCodec.h"
 #include "platform/engine/Resources.h"
 #include "platform/scene/AssetCache.h"
 #include "platform/scene/MeshFile.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 #include "platform/scene/Mesh.h"
 
 namespace engine::Meshes {

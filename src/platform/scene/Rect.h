@@ -1,6 +1,6 @@
 #pragma once
 // A 2D rectangle from its bottom-left corner (camera viewports, pixel rectangles).
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
@@ -21,8 +21,8 @@ struct Rect {
 template <>
 struct FieldCodec<Rect> {
     static const char* Name() { return "rect"; }
-    static void Read(Rect& out, const nlohmann::json& j, LoadContext& ctx) { ReadFloats(&out.x, 4, j, ctx); }
-    static nlohmann::json Write(const Rect& r, SaveContext&) { return {r.x, r.y, r.width, r.height}; }
+    static void Read(Rect& out, const nlohmann::json& j, LoadContext& ctx);
+    static nlohmann::json Write(const Rect& r, SaveContext& ctx);
 };
 
 }  // namespace engine

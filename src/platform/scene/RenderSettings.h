@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 #include "platform/engine/Math.h"
 
 namespace engine {

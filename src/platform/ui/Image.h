@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/SpriteRegistry.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/UIEvent.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/FieldCodec.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"

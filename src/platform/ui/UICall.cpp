@@ -105,4 +105,12 @@ nlohmann::json FieldCodec<ui::UICall>::Write(const ui::UICall& c, SaveContext& c
     return j;
 }
 
+void FieldCodec<ui::UIEventCalls>::Read(ui::UIEventCalls& out, const nlohmann::json& j, LoadContext& ctx) {
+    FieldCodec<std::vector<ui::UICall>>::Read(out.calls, j, ctx);
+}
+
+nlohmann::json FieldCodec<ui::UIEventCalls>::Write(const ui::UIEventCalls& e, SaveContext& ctx) {
+    return FieldCodec<std::vector<ui::UICall>>::Write(e.calls, ctx);
+}
+
 }  // namespace engine

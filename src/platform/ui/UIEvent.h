@@ -8,9 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Value.h"
 
@@ -30,14 +28,17 @@ struct UICall {
 
 using ListenerId = uint64_t;
 
+// The part of an event that content sets, the same whatever value the event carries.
+struct UIEventCalls {
+    std::vector<UICall> calls;  // from content; run before the code listeners
+};
+
 template <class... A>
-class UIEvent {
+class UIEvent : public UIEventCalls {
     static_assert(sizeof...(A) <= 1, "UI events carry at most one value");
 
   public:
     using Listener = std::function<void(A...)>;
-
-    std::vector<UICall> calls;  // from content; run before the code listeners
 
     ListenerId AddListener(Listener fn) {
         const ListenerId id = ++_nextId;
@@ -87,15 +88,13 @@ struct FieldCodec<ui::UICall> {
 };
 
 // An event in content is the list of its calls.
-template <class... A>
-struct FieldCodec<ui::UIEvent<A...>> {
+template <>
+struct FieldCodec<ui::UIEventCalls> {
     static const char* Name() { return "event"; }
-    static void Read(ui::UIEvent<A...>& out, const nlohmann::json& j, LoadContext& ctx) {
-        FieldCodec<std::vector<ui::UICall>>::Read(out.calls, j, ctx);
-    }
-    static nlohmann::json Write(const ui::UIEvent<A...>& e, SaveContext& ctx) {
-        return FieldCodec<std::vector<ui::UICall>>::Write(e.calls, ctx);
-    }
+    static void Read(ui::UIEventCalls& out, const nlohmann::json& j, LoadContext& ctx);
+    static nlohmann::json Write(const ui::UIEventCalls& e, SaveContext& ctx);
 };
+template <class... A>
+struct FieldCodec<ui::UIEvent<A...>> : FieldCodec<ui::UIEventCalls> {};
 
 }  // namespace engine

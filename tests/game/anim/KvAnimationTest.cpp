@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/anim/AnimTypes.h"
 #include "platform/engine/ContentLoader.h"
 #include "platform/engine/Engine.h"

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "GameAudioFixture.h"
 #include "platform/engine/ContentError.h"
 #include "platform/engine/ContentLoader.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "GameAudioFixture.h"
 #include "platform/engine/ContentLoader.h"
 #include "platform/engine/Value.h"

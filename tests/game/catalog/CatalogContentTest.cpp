@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "CatalogFixture.h"
 #include "game/catalog/ItemStaticChar.h"
 #include "game/catalog/KvConst.h"

@@ -3,6 +3,8 @@
 // empty, plus helpers that put items and leagues in as the start scene's templates would.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "game/catalog/CatalogTypes.h"
 #include "game/catalog/ItemStatic.h"
 #include "game/catalog/LeagueStatic.h"

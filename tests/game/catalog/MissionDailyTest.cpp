@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "CatalogFixture.h"
 #include "game/catalog/MissionDailyData.h"
 #include "platform/engine/ContentError.h"

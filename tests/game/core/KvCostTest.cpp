@@ -5,6 +5,7 @@
 #include "game/core/KvCost.h"
 #include "game/core/KvCostCodec.h"
 #include "platform/engine/ContentError.h"
+#include "platform/engine/FieldCodec.h"
 
 using json = nlohmann::json;
 

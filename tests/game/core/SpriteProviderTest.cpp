@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/core/ProviderTypes.h"
 #include "game/core/SpriteProvider.h"
 #include "platform/engine/ContentLoader.h"

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include <nlohmann/json.hpp>
+
 #include "game/persistence/AppData.h"
 #include "game/persistence/ExperienceCurve.h"
 #include "game/persistence/ItemUpgradeInfo.h"

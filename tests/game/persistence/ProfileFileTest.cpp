@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "KvFileFixture.h"
 #include "ProfileFixture.h"
 #include "game/core/Clock.h"

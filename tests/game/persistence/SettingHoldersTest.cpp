@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/persistence/ICloudManager.h"
 #include "game/persistence/KvSetting.h"
 #include "game/persistence/SettingDataFlagCode.h"

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "KeyScan.h"
 #include "platform/engine/Resources.h"
 #include "platform/l10n/Localization.h"

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 namespace keyscan {
 namespace {
 namespace fs = std::filesystem;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "AudioFixture.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"

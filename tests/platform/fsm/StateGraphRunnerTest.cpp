@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/ContentLoader.h"
 #include "platform/engine/Resources.h"
 #include "platform/fsm/StateGraphRunner.h"
