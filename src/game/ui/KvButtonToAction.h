@@ -31,7 +31,7 @@ class KvButtonToAction : public engine::Component {
     engine::ui::ListenerId _listener = 0;
 };
 
-// Placed where the design keeps a button that does nothing by itself.
+// A button whose press does nothing by itself: screens wire its click in content.
 class KvButtonToInitGame : public KvButtonToAction {};
 
 // Sends an event to a state machine: the one stocked under fsmObjName and fsmObj.
