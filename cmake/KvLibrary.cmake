@@ -24,6 +24,11 @@ function(kv_test name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/src" "${CMAKE_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} kv_testsupport GTest::gtest GTest::gmock)
+  if(NOT KV_SANITIZE)
+    # The test programs' own code gains nothing from -O3 and costs a third more to compile; the
+    # libraries they test keep the tree's optimisation (a later -O wins).
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
   target_compile_definitions(${name} PRIVATE KV_CONTENT_DIR="${KV_CONTENT_DIR}"
     KV_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KV_BINARY_DIR="${CMAKE_BINARY_DIR}")
   set(labels unit ${ARG_LABELS})

@@ -7,6 +7,12 @@
 
 #include "TweenFixture.h"
 
+// The replacements below pair operator new with malloc and operator delete with free on purpose;
+// g++ cannot see that pairing once it inlines them and warns on every delete.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 namespace {
 
 bool g_counting = false;
