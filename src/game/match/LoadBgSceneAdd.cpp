@@ -15,10 +15,10 @@ void TellMatchControllerBackgroundLoaded() {
     const engine::TypeInfo* type = registry.Find("SubGameControl");
     if (!type) return;
     for (engine::GameObject* obj : engine::Engine::Current().AllObjects()) {
-        for (const auto& c : obj->Components()) {
-            if (!c->Alive() || std::type_index(typeid(*c)) != type->type) continue;
-            if (const engine::MethodInfo* method = registry.FindMethod(*c, "BGTrackLoaded"))
-                method->invoke(*c, {});
+        for (const auto& owned : obj->Components()) {
+            engine::Component& c = *owned;
+            if (!c.Alive() || std::type_index(typeid(c)) != type->type) continue;
+            if (const engine::MethodInfo* method = registry.FindMethod(c, "BGTrackLoaded")) method->invoke(c, {});
             return;
         }
     }
