@@ -49,22 +49,29 @@ void KvAudioControl::Startup() {
     }
     if (fade) {
         stat = Stat::fadein;
-        KvAnimation::Stop(gameObject());
-        Handle<KvAudioControl> self(this);
-        KvAnimation::AddCountAnim(
-            gameObject(), 0, 100, FadeSteps(), fadeTime, false,
-            [self](int64_t step) {
-                if (self) self->SetSourceVolume(static_cast<float>(step) / 100.f * self->volume);
-            },
-            [self] {
-                if (!self) return;
-                self->stat = Stat::play;
-                self->SetSourceVolume(self->volume);
-            });
+        Fade(0, 100, [](KvAudioControl& c) {
+            c.stat = Stat::play;
+            c.SetSourceVolume(c.volume);
+        });
     } else {
         stat = Stat::play;
     }
     soundEndTime = engine::Time::GameTime() + ClipLength();
+}
+
+// Counts the volume from `from` to `to` percent of `volume` over fadeTime, then calls `done` if this
+// control is still alive.
+void KvAudioControl::Fade(int64_t from, int64_t to, void (*done)(KvAudioControl&)) {
+    KvAnimation::Stop(gameObject());
+    Handle<KvAudioControl> self(this);
+    KvAnimation::AddCountAnim(
+        gameObject(), from, to, FadeSteps(), fadeTime, false,
+        [self](int64_t step) {
+            if (self) self->SetSourceVolume(static_cast<float>(step) / 100.f * self->volume);
+        },
+        [self, done] {
+            if (self) done(*self);
+        });
 }
 
 void KvAudioControl::Quit() {
@@ -72,19 +79,12 @@ void KvAudioControl::Quit() {
     // A count cannot run on an inactive object, so one that is already down stops at once.
     if (fadeTime > 0 && gameObject()->ActiveInHierarchy()) {
         stat = Stat::fadeout;
-        KvAnimation::Stop(gameObject());
-        Handle<KvAudioControl> self(this);
         // The count runs on this object, so the object stays up until the fade is over.
-        KvAnimation::AddCountAnim(
-            gameObject(), 100, 0, FadeSteps(), fadeTime, false,
-            [self](int64_t step) {
-                if (self) self->SetSourceVolume(static_cast<float>(step) / 100.f * self->volume);
-            },
-            [self] {
-                if (!self) return;
-                self->EndStep();
-                if (self && self->gameObject()->ActiveSelf()) self->KvObject::Quit();
-            });
+        Fade(100, 0, [](KvAudioControl& c) {
+            Handle<KvAudioControl> self(&c);
+            c.EndStep();
+            if (self && c.gameObject()->ActiveSelf()) c.KvObject::Quit();
+        });
         return;
     }
     stat = Stat::ready;

@@ -46,6 +46,7 @@ class KvAudioControl : public KvObject {
     void EndStep();
     // Steps of a fade: one per frame at the settings' frame rate.
     int64_t FadeSteps() const;
+    void Fade(int64_t from, int64_t to, void (*done)(KvAudioControl&));
     float ClipLength() const;
     void SetSourceVolume(float v);
 };

@@ -29,24 +29,22 @@ void KvAnimateClose::Unsubscribe() { OnActionEnd.OffAction(this, &KvAnimateClose
 void KvAnimateClose::Quit() {
     if (!gameObject()->ActiveInHierarchy()) return;
     isQuit = true;
-    quitStartTime = Now();
-    if (!anim) {
-        QuitEnd();
-        return;
-    }
-    anim->SetTrigger(ExitTriggerHash());
-    OnActionEnd.OnAction(this, &KvAnimateClose::QuitEnd);
+    BeginClose(&KvAnimateClose::QuitEnd);
 }
 
 void KvAnimateClose::Kill() {
     isKill = true;
+    BeginClose(&KvAnimateClose::KillEnd);
+}
+
+void KvAnimateClose::BeginClose(void (KvAnimateClose::*end)()) {
     quitStartTime = Now();
     if (!anim) {
-        KillEnd();
+        (this->*end)();
         return;
     }
     anim->SetTrigger(ExitTriggerHash());
-    OnActionEnd.OnAction(this, &KvAnimateClose::KillEnd);
+    OnActionEnd.OnAction(this, end);
 }
 
 void KvAnimateClose::Update() {

@@ -30,6 +30,8 @@ public:
 
 private:
     void Unsubscribe();
+    // Starts the exit animation and calls `end` when it is over (at once without an animator).
+    void BeginClose(void (KvAnimateClose::*end)());
 };
 
 // Closes through the exit animation, then goes back to its pool (or hides when it is not pooled).
