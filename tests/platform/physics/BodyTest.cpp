@@ -184,3 +184,22 @@ TEST_F(PhysicsTest, ABallComesToRestOnTheGroundAndSleeps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, SwitchingKinematicOnHoldsAndOffReleases) {
+    auto* ball = Ball("Ball", {0, 10, 0});
+    ball->SetVelocity({3, 0, 0});
+    Steps(5);
+    ball->isKinematic = true;
+    Steps(1);
+    const Vec3 held = ball->transform()->Position();
+    Steps(10);
+    EXPECT_EQ(ball->transform()->Position(), held) << "no drift, no gravity";
+    ball->isKinematic = false;
+    Steps(1);
+    EXPECT_LT(ball->transform()->Position().y, held.y);
+    EXPECT_NEAR(ball->transform()->Position().x, held.x, 1e-6f);
+}
+
+}  // namespace
