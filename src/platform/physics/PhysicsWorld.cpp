@@ -96,6 +96,8 @@ PhysicsWorld::PhysicsWorld(engine::Engine& engine) : _engine(engine) {
                                                        _config.get());
     // Gravity, drag and forces are applied to the velocities before each step (see ApplyForces).
     _world->setGravity(btVector3(0, 0, 0));
+    // Static colliders keep their boxes until they are moved by hand (SyncCollider updates them).
+    _world->setForceUpdateAllAabbs(false);
     _filter = std::make_unique<PairFilter>();
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
     _hook = engine.AddHook(engine::Phase::FixedStep, [this] { Step(_engine.time().fixedDeltaTime); });
@@ -120,8 +122,19 @@ void PhysicsWorld::Add(Collider* c) {
     _colliders.push_back(c);
 }
 
+void PhysicsWorld::WakeTouching(const Collider* c) {
+    for (const auto& [key, t] : _touching) {
+        if (t.a != c && t.b != c) continue;
+        const Collider* other = t.a == c ? t.b : t.a;
+        if (!t.lifeA->alive || !t.lifeB->alive || other->_world != this) continue;
+        if (Rigidbody* b = BodyOf(other)) b->WakeUp();
+    }
+}
+
 void PhysicsWorld::Remove(Collider* c) {
     if (c->_world != this) return;
+    // Whatever rested on it falls.
+    WakeTouching(c);
     DestroyColliderObjects(c);
     std::erase(_colliders, c);
     for (auto* b : _bodies)
@@ -151,8 +164,8 @@ void PhysicsWorld::Remove(Rigidbody* b) {
 
 Rigidbody* PhysicsWorld::BodyOf(const Collider* c) const {
     for (const engine::Transform* t = c->transform(); t; t = t->Parent())
-        for (const auto& comp : t->gameObject()->Components())
-            if (auto* b = dynamic_cast<Rigidbody*>(comp.get()); b && b->_world == this) return b;
+        for (auto* b : _bodies)
+            if (b->gameObject() == t->gameObject()) return b;
     return nullptr;
 }
 
@@ -369,6 +382,8 @@ void PhysicsWorld::SyncCollider(Collider* c, Rigidbody* body) {
         c->_object->setCollisionShape(c->_shape);
         c->_object->setWorldTransform(ToBt(s.center, s.rotation));
         int flags = btCollisionObject::CF_STATIC_OBJECT;
+        // Resting, like a sleeping body: never stepped, only tested against bodies that move.
+        c->_object->setActivationState(ISLAND_SLEEPING);
         if (body) {
             // A trigger riding on a body: it moves with the body's transform.
             flags = btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -386,6 +401,7 @@ void PhysicsWorld::SyncCollider(Collider* c, Rigidbody* body) {
         c->_object->setWorldTransform(ToBt(s.center, s.rotation));
         _world->updateSingleAabb(c->_object);
         c->_builtShape = s;
+        if (!body) WakeTouching(c);
     }
 }
 

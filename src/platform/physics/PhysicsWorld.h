@@ -85,6 +85,7 @@ private:
     void ApplyForces(Rigidbody* b, float dt);
     void WriteBack(Rigidbody* b);
     void SyncAttachedTriggers();
+    void WakeTouching(const Collider* c);
     void Report();
     void Deliver(const Touch& t, bool enter);
     Collider* ColliderOf(const btCollisionObject* o, int childIndex) const;

@@ -47,8 +47,9 @@ TEST_F(PhysicsTest, DisabledAndDestroyedCollidersStopBlocking) {
     for (const auto& c : cases) {
         auto* floor = Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
         auto* ball = Ball("Ball", {0, 0.5f, 0});
-        Steps(20);
+        Steps(150);
         ASSERT_NEAR(ball->transform()->Position().y, 0.5f, 0.02f) << c.what;
+        ASSERT_TRUE(ball->IsSleeping()) << c.what << ": the floor must wake it";
         c.remove(*engine, floor);
         Steps(40);
         EXPECT_LT(ball->transform()->Position().y, -1.f) << c.what;
@@ -78,10 +79,15 @@ TEST_F(PhysicsTest, MovingStaticAndTriggerCollidersMovesThemInTheWorld) {
     auto* floor = Box("Floor", {0, -0.5f, 0}, {2, 1, 2});
     auto* ball = Ball("Ball", {10, 3, 0});
     floor->transform()->SetPosition({10, -0.5f, 0});  // slid under the ball
-    Steps(100);
+    Steps(250);
     EXPECT_NEAR(ball->transform()->Position().y, 0.5f, 0.02f);
     EXPECT_TRUE(Hits({10, -0.5f, 5}, {0, 0, -1}, "Floor"));
     EXPECT_FALSE(Hits({0, -0.5f, 5}, {0, 0, -1}, "Floor"));
+    ASSERT_TRUE(ball->IsSleeping());
+    floor->transform()->SetPosition({10, -0.5f, 5});  // pulled away from under the sleeping ball
+    Steps(1);
+    EXPECT_FALSE(ball->IsSleeping());
+    EXPECT_LT(ball->transform()->Position().y, 0.5f);
 
     auto* zone = Box("Zone", {0, 20, 0}, {1, 1, 1});
     zone->isTrigger = true;
@@ -90,6 +96,9 @@ TEST_F(PhysicsTest, MovingStaticAndTriggerCollidersMovesThemInTheWorld) {
     zone->transform()->SetPosition(ball->transform()->Position());
     Steps(1);
     EXPECT_EQ(testsupport::Log(), (std::vector<std::string>{"Zone: trigger-enter Ball"}));
+    zone->transform()->SetPosition({0, 20, 0});
+    Steps(1);
+    EXPECT_EQ(testsupport::Log().back(), "Zone: trigger-exit Ball");
 }
 
 TEST_F(PhysicsTest, ChangedShapeSizesTakeEffect) {
