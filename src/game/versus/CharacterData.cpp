@@ -44,7 +44,8 @@ CharacterData::CharacterData(bool bot) : isBot(bot) {
     id = "Guest_" + std::to_string(engine::Random::Range(1111111, 9999999));
     const int first = engine::Random::Range(0, kNameWordCount);
     const int last = engine::Random::Range(0, kNameWordCount);
-    name = std::string(firstName[first]) + lastName[last] + std::to_string(engine::Random::Range(100, 999999));
+    name =
+        std::string(firstName[first]) + lastName[last] + std::to_string(engine::Random::Range(100, 999999));
 
     const int lo = StatLow(GameData::currentLeagueNum);
     const int hi = StatHigh(GameData::currentLeagueNum);
@@ -88,8 +89,8 @@ std::vector<std::string> CharacterData::GetStringToBotArray() {
     const int shoes = engine::Random::Range(1, 31);
     const int hair = engine::Random::Range(1, 19);
     const int ball = engine::Random::Range(1, 31);
-    return Split(kv::Format("char{0:00},uUp{1:00},uDn{2:00},sc{3:00},sh{4:00},ha{5:00},ball{6:00}", character, top,
-                            bottom, socks, shoes, hair, ball),
+    return Split(kv::Format("char{0:00},uUp{1:00},uDn{2:00},sc{3:00},sh{4:00},ha{5:00},ball{6:00}", character,
+                            top, bottom, socks, shoes, hair, ball),
                  ',');
 }
 

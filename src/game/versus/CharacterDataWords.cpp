@@ -2,23 +2,23 @@
 #include "game/versus/CharacterData.h"
 
 const std::array<const char*, CharacterData::kNameWordCount> CharacterData::firstName = {
-    "Vegetable",  "Apartment", "Cassette",  "Umbrella",   "Board",     "Bright",     "Tomorrow",
-    "Summer",     "Plane",     "Heart",     "Wandering",  "Optimistic", "Pretentious", "Impossible",
-    "Cherry",     "Whimpering", "Velvet",   "Chrome",     "Jolly",     "Opposing",   "NonStop",
-    "ThreeToed",  "Tense",     "Whimsical", "Engrossing", "Poser",     "Bronze",     "Stinging",
-    "Glamourous", "Unusual",   "Open",      "Scary",      "Gruff",     "StirCrazy",  "Adjunct",
-    "Monocled",   "Noxious",   "Organic",   "Bleating",   "Ghastly",   "Congested",  "Blade",
-    "Amethyst",   "Incredible", "Furry",    "Grim",       "Mechanized", "Odd",       "Rusty",
+    "Vegetable",  "Apartment",  "Cassette",  "Umbrella",   "Board",      "Bright",      "Tomorrow",
+    "Summer",     "Plane",      "Heart",     "Wandering",  "Optimistic", "Pretentious", "Impossible",
+    "Cherry",     "Whimpering", "Velvet",    "Chrome",     "Jolly",      "Opposing",    "NonStop",
+    "ThreeToed",  "Tense",      "Whimsical", "Engrossing", "Poser",      "Bronze",      "Stinging",
+    "Glamourous", "Unusual",    "Open",      "Scary",      "Gruff",      "StirCrazy",   "Adjunct",
+    "Monocled",   "Noxious",    "Organic",   "Bleating",   "Ghastly",    "Congested",   "Blade",
+    "Amethyst",   "Incredible", "Furry",     "Grim",       "Mechanized", "Odd",         "Rusty",
     "Putrid",
 };
 
 const std::array<const char*, CharacterData::kNameWordCount> CharacterData::lastName = {
-    "Vacation", "Smoke",   "Stone",   "Rose",      "Glove",    "Night",   "Rainbow", "Chopstick", "Duck",
-    "Bread",    "Cornball", "Artist", "Mage",      "Enigma",   "Knight",  "Beetle",  "Badger",    "Legend",
-    "Master",   "Specter", "Npc",     "Wrecker",   "Centipede", "Sorcerer", "Jester", "Medusa",   "Doge",
-    "Cow",      "Coin",    "Nerd",    "Fish",      "Nimrod",   "Toucan",  "Zombie",  "Scorpio",   "Trader",
-    "Jay",      "Amigo",   "Vortex",  "Hyena",     "Pirate",   "Canary",  "Cop",     "Cat",       "Enemy",
-    "Star",     "Unicorn", "Owl",     "Walrus",    "Moose",
+    "Vacation", "Smoke",    "Stone",  "Rose",    "Glove",     "Night",    "Rainbow", "Chopstick", "Duck",
+    "Bread",    "Cornball", "Artist", "Mage",    "Enigma",    "Knight",   "Beetle",  "Badger",    "Legend",
+    "Master",   "Specter",  "Npc",    "Wrecker", "Centipede", "Sorcerer", "Jester",  "Medusa",    "Doge",
+    "Cow",      "Coin",     "Nerd",   "Fish",    "Nimrod",    "Toucan",   "Zombie",  "Scorpio",   "Trader",
+    "Jay",      "Amigo",    "Vortex", "Hyena",   "Pirate",    "Canary",   "Cop",     "Cat",       "Enemy",
+    "Star",     "Unicorn",  "Owl",    "Walrus",  "Moose",
 };
 
 // Pictures of the stock avatar set; the screens fall back to the stock profile picture.

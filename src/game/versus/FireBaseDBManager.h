@@ -19,11 +19,11 @@ class FireBaseDBManager : public engine::Component {
     // Instance, made on a persistent object of its own when the scenes did not place one.
     static FireBaseDBManager* GetOrCreate();
 
-    CharacterData vsPlayer;         // the current opponent
-    bool isDribblePlay = false;     // the player's own versus dribble run is still going
-    bool isVSDribblePlay = false;   // the simulated opponent is still running
-    float addTime = 0;              // seconds since the opponent's last tick
-    float nextTime = 0;             // length of the current tick interval
+    CharacterData vsPlayer;        // the current opponent
+    bool isDribblePlay = false;    // the player's own versus dribble run is still going
+    bool isVSDribblePlay = false;  // the simulated opponent is still running
+    float addTime = 0;             // seconds since the opponent's last tick
+    float nextTime = 0;            // length of the current tick interval
 
     // A new bot opponent for the league of GameData::currentLeagueNum.
     void CreateVirtualCharecter();

@@ -14,15 +14,6 @@
 
 namespace {
 
-template <class T>
-T* At(const std::vector<engine::Handle<T>>& list, size_t i) {
-    return i < list.size() ? list[i].Get() : nullptr;
-}
-
-void SetText(engine::ui::Text* text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
 bool LocalWon() {
     return VSFreekickResultUI::TheirScore() < VSFreekickResultUI::MyScore();
 }
@@ -45,25 +36,26 @@ void VSFreekickResultUI::OnEnable() {
 void VSFreekickResultUI::Refresh() {
     const int mine = MyScore();
     const int theirs = TheirScore();
-    SetText(At(playerNameText, 0), versus::kLocalPlayerName);
-    SetText(At(playerNameText, 1), versus::OpponentName());
-    SetText(At(playerScoreText, 0), std::to_string(mine));
-    SetText(At(playerScoreText, 1), std::to_string(theirs));
+    versus::SetText(versus::At(playerNameText, 0), versus::kLocalPlayerName);
+    versus::SetText(versus::At(playerNameText, 1), versus::OpponentName());
+    versus::SetText(versus::At(playerScoreText, 0), std::to_string(mine));
+    versus::SetText(versus::At(playerScoreText, 1), std::to_string(theirs));
     const std::string stock = versus::StockProfileSprite();
-    for (size_t i = 0; i < 2; ++i) versus::SetSprite(At(playerIcon, i), stock);
-    versus::SetSprite(At(flagImage, 0), versus::FlagSprite(versus::LocalFlagCode()));
-    versus::SetSprite(At(flagImage, 1), versus::FlagSprite(versus::OpponentFlagCode()));
+    for (size_t i = 0; i < 2; ++i) versus::SetSprite(versus::At(playerIcon, i), stock);
+    versus::SetSprite(versus::At(flagImage, 0), versus::FlagSprite(versus::LocalFlagCode()));
+    versus::SetSprite(versus::At(flagImage, 1), versus::FlagSprite(versus::OpponentFlagCode()));
 
     const bool won = theirs < mine;
-    SetText(resultText.Get(), won ? l10n::Get("youWin") : l10n::Get("youLose"));
+    versus::SetText(resultText.Get(), won ? l10n::Get("youWin") : l10n::Get("youLose"));
     if (winMarkSelect) winMarkSelect->TabSelect(won ? 0 : 1);
 
-    const LeagueStatic* league = LeagueStatic::GetLeagueStatic(GameData::currentGameMode, GameData::currentLeagueNum);
-    SetText(rewardNumText.Get(), kv::FormatValue(2 * (league ? league->gameFee : 0), "N0"));
+    const LeagueStatic* league =
+        LeagueStatic::GetLeagueStatic(GameData::currentGameMode, GameData::currentLeagueNum);
+    versus::SetText(rewardNumText.Get(), kv::FormatValue(2 * (league ? league->gameFee : 0), "N0"));
 }
 
 engine::Vec3 VSFreekickResultUI::RewardTarget() const {
-    const engine::ui::Text* name = At(playerNameText, LocalWon() ? 0 : 1);
+    const engine::ui::Text* name = versus::At(playerNameText, LocalWon() ? 0 : 1);
     if (!name) return engine::Vec3(0.f);
     return name->transform()->Position() + engine::Vec3(0, 0.5f, 0);
 }

@@ -17,7 +17,7 @@ class VSFreekickResultUI : public engine::Component {
     std::vector<engine::Handle<engine::ui::Text>> playerScoreText;  // 2
     std::vector<engine::Handle<engine::ui::Image>> playerIcon;      // 2
     engine::Handle<engine::ui::Text> rewardNumText;
-    engine::Handle<KvTab> winMarkSelect;  // tab 0 = win mark, 1 = lose mark
+    engine::Handle<KvTab> winMarkSelect;                       // tab 0 = win mark, 1 = lose mark
     std::vector<engine::Handle<engine::ui::Image>> flagImage;  // 2
     engine::Handle<engine::GameObject> globalRankTab;
 

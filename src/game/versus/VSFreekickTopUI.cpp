@@ -5,19 +5,6 @@
 #include "game/match/GameData.h"
 #include "game/versus/VersusPictures.h"
 
-namespace {
-
-template <class T>
-T* At(const std::vector<engine::Handle<T>>& list, size_t i) {
-    return i < list.size() ? list[i].Get() : nullptr;
-}
-
-void SetText(engine::ui::Text* text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-}  // namespace
-
 void VSFreekickTopUI::OnEnable() {
     GameData::OnScoreDataChange.OnAction(this, &VSFreekickTopUI::ScoreData);
     Refresh();
@@ -31,12 +18,12 @@ void VSFreekickTopUI::Refresh() {
     const bool opponentFirst = GameData::vsFreekickPlayOrder == 1;
     const size_t opponent = opponentFirst ? 0 : 1;
     const size_t local = opponentFirst ? 1 : 0;
-    SetText(At(playerName, opponent), versus::OpponentName());
-    SetText(At(playerName, local), versus::kLocalPlayerName);
-    versus::SetSprite(At(flagImage, opponent), versus::FlagSprite(versus::OpponentFlagCode()));
-    versus::SetSprite(At(flagImage, local), versus::FlagSprite(versus::LocalFlagCode()));
+    versus::SetText(versus::At(playerName, opponent), versus::OpponentName());
+    versus::SetText(versus::At(playerName, local), versus::kLocalPlayerName);
+    versus::SetSprite(versus::At(flagImage, opponent), versus::FlagSprite(versus::OpponentFlagCode()));
+    versus::SetSprite(versus::At(flagImage, local), versus::FlagSprite(versus::LocalFlagCode()));
     const std::string stock = versus::StockProfileSprite();
-    for (size_t i = 0; i < 2; ++i) versus::SetSprite(At(playerIcon, i), stock);
+    for (size_t i = 0; i < 2; ++i) versus::SetSprite(versus::At(playerIcon, i), stock);
     ScoreData();
 }
 
@@ -47,8 +34,8 @@ int VSFreekickTopUI::BlockBase(int shootCount) {
 }
 
 void VSFreekickTopUI::ScoreData() {
-    SetText(At(playerScore, 0), std::to_string(GameData::GetFirstScore()));
-    SetText(At(playerScore, 1), std::to_string(GameData::GetSecondScore()));
+    versus::SetText(versus::At(playerScore, 0), std::to_string(GameData::GetFirstScore()));
+    versus::SetText(versus::At(playerScore, 1), std::to_string(GameData::GetSecondScore()));
     const int n = GameData::shootCount;
     const int base = BlockBase(n);
     for (size_t i = 0; i < playerScoreBoard.size(); ++i) {

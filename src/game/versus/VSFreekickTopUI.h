@@ -12,12 +12,12 @@
 
 class VSFreekickTopUI : public engine::Component {
   public:
-    std::vector<engine::Handle<engine::ui::Text>> playerName;    // 2
-    std::vector<engine::Handle<engine::ui::Text>> playerScore;   // 2
-    std::vector<engine::Handle<engine::ui::Image>> playerIcon;   // 2
-    std::vector<engine::Handle<engine::ui::Image>> flagImage;    // 2
+    std::vector<engine::Handle<engine::ui::Text>> playerName;         // 2
+    std::vector<engine::Handle<engine::ui::Text>> playerScore;        // 2
+    std::vector<engine::Handle<engine::ui::Image>> playerIcon;        // 2
+    std::vector<engine::Handle<engine::ui::Image>> flagImage;         // 2
     std::vector<engine::Handle<engine::ui::Image>> playerScoreBoard;  // one mark per kick of a block
-    engine::Color noCount{0.5f, 0.5f, 0.5f, 1};  // a kick not taken yet
+    engine::Color noCount{0.5f, 0.5f, 0.5f, 1};                       // a kick not taken yet
     engine::Color goalIn{0.2f, 0.8f, 0.3f, 1};
     engine::Color noGoal{0.85f, 0.2f, 0.2f, 1};
 

@@ -38,4 +38,8 @@ void SetSprite(engine::ui::Image* image, const std::string& sprite) {
     if (image) image->SetSprite(sprite);
 }
 
+void SetText(engine::ui::Text* text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
 }  // namespace versus

@@ -1,9 +1,13 @@
 #pragma once
-// The pictures both versus screens show: the stock profile picture for either side and the flags
-// of the two players.
+// What both versus screens show of the two players: the stock profile picture, the flags, the
+// names, and null-safe writers for the widgets.
+#include <cstddef>
 #include <string>
+#include <vector>
 
+#include "platform/engine/Object.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace versus {
 
@@ -21,7 +25,12 @@ std::string LocalFlagCode();
 std::string OpponentName();
 std::string OpponentFlagCode();
 
-// Null-safe writers for the screens' optional widgets.
+// Null-safe access to the screens' optional widgets: an entry the designer left out is skipped.
 void SetSprite(engine::ui::Image* image, const std::string& sprite);
+void SetText(engine::ui::Text* text, const std::string& value);
+template <class T>
+T* At(const std::vector<engine::Handle<T>>& list, size_t i) {
+    return i < list.size() ? list[i].Get() : nullptr;
+}
 
 }  // namespace versus
