@@ -35,8 +35,10 @@ void CharOutfit::UpdateOutfit(const std::vector<std::string>& equippedId) {
 
 void CharOutfit::Dress(ItemStatic* character, ItemStatic* top, ItemStatic* bottom, ItemStatic* sock,
                        ItemStatic* shoe, ItemStatic* hair) {
-    if (auto* withHead = dynamic_cast<ItemStaticChar*>(character); withHead && head && !withHead->headMesh.empty())
-        if (engine::MeshPtr mesh = engine::Meshes::Find(withHead->headMesh)) head->SetSharedMesh(std::move(mesh));
+    if (auto* withHead = dynamic_cast<ItemStaticChar*>(character);
+        withHead && head && !withHead->headMesh.empty())
+        if (engine::MeshPtr mesh = engine::Meshes::Find(withHead->headMesh))
+            head->SetSharedMesh(std::move(mesh));
     outfit::Dress(head.Get(), character);
     outfit::Dress(body.Get(), character);
     outfit::Dress(upper.Get(), top);
@@ -77,6 +79,7 @@ void CharOutfit::SetFaceBlend(int typeNum) {
 void CharOutfit::SetLayerMask() {
     for (auto* part : {head.Get(), body.Get(), upper.Get(), down.Get(), socks.Get(), shoes.Get()})
         if (part) part->gameObject()->SetLayer(_layerNum);
-    if (engine::Transform* anchor = hairAnchor ? hairAnchor->transform() : nullptr; anchor && !anchor->Children().empty())
+    if (engine::Transform* anchor = hairAnchor ? hairAnchor->transform() : nullptr;
+        anchor && !anchor->Children().empty())
         KvUtility::ChangeLayersRecursively(anchor->Children().front(), _layerNum);
 }

@@ -16,7 +16,8 @@ bool OpponentHasOutfit() {
 }
 
 ItemStatic* WornItem(ItemType type, bool asOpponent) {
-    if (asOpponent && OpponentHasOutfit()) return FireBaseDBManager::Instance()->vsPlayer.GetItemStaticOf(type);
+    if (asOpponent && OpponentHasOutfit())
+        return FireBaseDBManager::Instance()->vsPlayer.GetItemStaticOf(type);
     DataClass* owner = DataClass::Instance();
     if (!owner || !owner->userData) return nullptr;
     return owner->userData->GetEquippedItemStaticOf(type);

@@ -15,7 +15,8 @@ using outfittest::OutfitTest;
 
 std::string HairModel(const CharOutfit* outfit) {
     const auto& children = outfit->hairAnchor->transform()->Children();
-    return children.size() == 1 ? children[0]->gameObject()->Name() : std::to_string(children.size()) + " models";
+    return children.size() == 1 ? children[0]->gameObject()->Name()
+                                : std::to_string(children.size()) + " models";
 }
 
 engine::MeshPtr HeadOf(const std::string& charId) {
@@ -68,7 +69,8 @@ TEST_F(OutfitTest, KeeperAndWallAreDressedFromSixIds) {
     ExpectLook(outfit, {"char07", "uUp03", "uDn04", "sc05", "sh06", "ha07"}, "six ids");
     outfit->UpdateOutfit(std::vector<std::string>{"char03", "nope"});
     EXPECT_EQ(outfit->head->sharedMesh(), HeadOf("char03"));
-    EXPECT_EQ(outfit->upper->sharedMaterial(), Mat("uUp03")) << "unknown or missing ids keep the part as it was";
+    EXPECT_EQ(outfit->upper->sharedMaterial(), Mat("uUp03"))
+        << "unknown or missing ids keep the part as it was";
 }
 
 TEST_F(OutfitTest, HairWithoutAModelLeavesTheAnchorEmpty) {

@@ -29,7 +29,9 @@ class OutfitTest : public testsupport::DataClassTest {
 
     UserData& Profile() { return *owner->userData; }
     void Equip(const std::string& id) { Profile().EquipItem(*ItemStatic::Find(id)); }
-    static engine::MaterialPtr Mat(const std::string& id) { return engine::Materials::Find("items/mat/" + id); }
+    static engine::MaterialPtr Mat(const std::string& id) {
+        return engine::Materials::Find("items/mat/" + id);
+    }
 
     CharOutfit* PlaceCharacter(bool asOpponent = false) {
         engine::GameObject* go = engine::Content::Instantiate("templates/character/character");

@@ -17,7 +17,8 @@ using versustest::VersusTest;
 
 bool IsSingleCapitalisedWord(const std::string& w) {
     return !w.empty() && std::isupper(static_cast<unsigned char>(w[0])) &&
-           std::all_of(w.begin(), w.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+           std::all_of(w.begin(), w.end(),
+                       [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
 
 TEST(CharacterDataWords, NameWordsAreFiftySingleWordsWithTheListedOnesInPlace) {
@@ -46,13 +47,14 @@ TEST_F(VersusTest, BotStatsBallAndLevelAreScaledByTheLeague) {
         int league;
         int lo, hi;  // every stat in [lo, hi], both reached over many bots
     };
-    const Case cases[] = {{0, 0, 0}, {1, 0, 1}, {2, 0, 2}, {3, 0, 3}, {4, 1, 4}, {5, 2, 5}, {6, 3, 5}, {12, 3, 5}};
+    const Case cases[] = {{0, 0, 0}, {1, 0, 1}, {2, 0, 2}, {3, 0, 3},
+                          {4, 1, 4}, {5, 2, 5}, {6, 3, 5}, {12, 3, 5}};
     for (const Case& c : cases) {
         GameData::currentLeagueNum = c.league;
         int seenLo = 99, seenHi = -1;
         for (int n = 0; n < 400; ++n) {
             const CharacterData bot(true);
-            const int stats[] = {bot.playerStat.power, bot.playerStat.spin, bot.playerStat.accuracy,
+            const int stats[] = {bot.playerStat.power,       bot.playerStat.spin,  bot.playerStat.accuracy,
                                  bot.playerStat.goalKeeping, bot.ballInfo.Power(), bot.ballInfo.Spin(),
                                  bot.ballInfo.Accuracy()};
             for (int s : stats) {
@@ -112,7 +114,7 @@ TEST_F(VersusTest, BotOutfitIsSevenCatalogItemsInSlotOrderWithinTheRanges) {
         int top;
         ItemType type;
     };
-    const Slot slots[] = {{"char", 7, ItemType::Character}, {"uUp", 30, ItemType::UniformUp},
+    const Slot slots[] = {{"char", 7, ItemType::Character},   {"uUp", 30, ItemType::UniformUp},
                           {"uDn", 30, ItemType::UniformDown}, {"sc", 15, ItemType::Socks},
                           {"sh", 30, ItemType::Shoes},        {"ha", 18, ItemType::Hair},
                           {"ball", 30, ItemType::Ball}};
@@ -161,7 +163,8 @@ TEST(CharacterDataRecord, OutfitListsOfOtherLengthsFallBackToTheDefaultOutfit) {
         {"a,b", defaults},
         {"", defaults},
         {"char02,uUp03,uDn04,sc05,sh06,ha07,ball08,extra", defaults},
-        {"char02,uUp03,uDn04,sc05,sh06,ha07,ball08", {"char02", "uUp03", "uDn04", "sc05", "sh06", "ha07", "ball08"}},
+        {"char02,uUp03,uDn04,sc05,sh06,ha07,ball08",
+         {"char02", "uUp03", "uDn04", "sc05", "sh06", "ha07", "ball08"}},
         {"a,,b,c,d,e,f", {"a", "", "b", "c", "d", "e", "f"}},
     };
     for (const Case& c : cases) EXPECT_EQ(CharacterData::GetStrngToArray(c.list), c.expected) << c.list;
@@ -175,7 +178,8 @@ TEST(CharacterDataRecord, LocalPlayerRecordsAreNeverBots) {
     EXPECT_EQ(blank.flagCode, "undefined");
     EXPECT_TRUE(blank.avatarURL.empty());
 
-    const CharacterData stored("g123", "Kim", 7, "http://pic", "char03,uUp02,uDn02,sc02,sh02,ha02,ball02", "kor");
+    const CharacterData stored("g123", "Kim", 7, "http://pic", "char03,uUp02,uDn02,sc02,sh02,ha02,ball02",
+                               "kor");
     EXPECT_FALSE(stored.isBot);
     EXPECT_EQ(stored.id, "g123");
     EXPECT_EQ(stored.name, "Kim");

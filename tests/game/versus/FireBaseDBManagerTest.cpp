@@ -90,9 +90,10 @@ TEST_F(VersusTest, ATickIsUnchangedThirtyPercentOfTheTimeAndCrashesGrowWithScore
 }
 
 TEST(FireBaseDBManagerPace, TickIntervalShortensEveryFivePointsDownToAFloor) {
-    const std::pair<int, float> cases[] = {{0, 0.5f},  {4, 0.5f},   {5, 0.49f},  {12, 0.48f},
+    const std::pair<int, float> cases[] = {{0, 0.5f},   {4, 0.5f},    {5, 0.49f},  {12, 0.48f},
                                            {99, 0.31f}, {149, 0.21f}, {150, 0.2f}, {1000, 0.2f}};
-    for (auto [score, interval] : cases) EXPECT_NEAR(FireBaseDBManager::TickInterval(score), interval, 1e-5f) << score;
+    for (auto [score, interval] : cases)
+        EXPECT_NEAR(FireBaseDBManager::TickInterval(score), interval, 1e-5f) << score;
 }
 
 TEST_F(OpponentRun, FirstTickComesAfterTheRunUpThenAtTheScoresPace) {

@@ -39,14 +39,15 @@ TEST_F(ResultScreen, ScoresByKickOrderAndATieLoses) {
         bool won;
     };
     const Case cases[] = {
-        {0, 4, 2, "4", "2", true},  {0, 2, 4, "2", "4", false}, {1, 4, 2, "2", "4", false},
-        {1, 2, 4, "4", "2", true},  {0, 3, 3, "3", "3", false}, {1, 5, 5, "5", "5", false},
+        {0, 4, 2, "4", "2", true}, {0, 2, 4, "2", "4", false}, {1, 4, 2, "2", "4", false},
+        {1, 2, 4, "4", "2", true}, {0, 3, 3, "3", "3", false}, {1, 5, 5, "5", "5", false},
     };
     for (const Case& c : cases) {
         GameData::vsFreekickPlayOrder = c.order;
         Goals(c.first, c.second);
         obj->SetActive(true);
-        const std::string label = std::to_string(c.order) + ":" + std::to_string(c.first) + "-" + std::to_string(c.second);
+        const std::string label =
+            std::to_string(c.order) + ":" + std::to_string(c.first) + "-" + std::to_string(c.second);
         EXPECT_EQ(screen->playerNameText[0]->text, "Player");
         EXPECT_EQ(screen->playerNameText[1]->text, "GrimMoose4512");
         EXPECT_EQ(screen->playerScoreText[0]->text, c.mine) << label;

@@ -23,7 +23,10 @@ class TopBar : public versustest::VersusScreenTest {
     std::string Marks() const {
         std::string out;
         for (const auto& m : bar->playerScoreBoard)
-            out += m->color == bar->goalIn ? 'G' : m->color == bar->noGoal ? 'N' : m->color == bar->noCount ? '-' : '?';
+            out += m->color == bar->goalIn    ? 'G'
+                   : m->color == bar->noGoal  ? 'N'
+                   : m->color == bar->noCount ? '-'
+                                              : '?';
         return out;
     }
     // Kicks alternate first, second, first ...: "GN" is the first kicker scoring and the second missing.
@@ -31,10 +34,13 @@ class TopBar : public versustest::VersusScreenTest {
         GameData::firstPlayerScoreList.clear();
         GameData::secondPlayerScoreList.clear();
         for (size_t i = 0; i < kicks.size(); ++i)
-            (i % 2 == 0 ? GameData::firstPlayerScoreList : GameData::secondPlayerScoreList).push_back(kicks[i] == 'G');
+            (i % 2 == 0 ? GameData::firstPlayerScoreList : GameData::secondPlayerScoreList)
+                .push_back(kicks[i] == 'G');
         GameData::shootCount = static_cast<int>(kicks.size());
     }
-    std::string Text(const std::vector<engine::Handle<engine::ui::Text>>& t, size_t i) const { return t[i]->text; }
+    std::string Text(const std::vector<engine::Handle<engine::ui::Text>>& t, size_t i) const {
+        return t[i]->text;
+    }
 
     engine::GameObject* obj = nullptr;
     VSFreekickTopUI* bar = nullptr;
@@ -67,10 +73,19 @@ TEST_F(TopBar, MarksShowTheCurrentBlockOfTenKicks) {
         {"GNG", "GNG-------", "2", "0"},
         {"NNGGGNGGNG", "NNGGGNGGNG", "3", "3"},
         // Sudden death: kick 10 opens the second block.
-        {"NNGGGNGGNG" "G", "G---------", "4", "3"},
-        {"NNGGGNGGNG" "GG", "GG--------", "4", "4"},
-        {"NNGGGNGGNG" "GGNNGGNNGN", "GGNNGGNNGN", "6", "5"},
-        {"NNGGGNGGNG" "GGNNGGNNGN" "NG", "NG--------", "6", "6"},
+        {"NNGGGNGGNG"
+         "G",
+         "G---------", "4", "3"},
+        {"NNGGGNGGNG"
+         "GG",
+         "GG--------", "4", "4"},
+        {"NNGGGNGGNG"
+         "GGNNGGNNGN",
+         "GGNNGGNNGN", "6", "5"},
+        {"NNGGGNGGNG"
+         "GGNNGGNNGN"
+         "NG",
+         "NG--------", "6", "6"},
     };
     obj->SetActive(true);
     for (const Case& c : cases) {

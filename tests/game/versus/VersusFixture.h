@@ -50,9 +50,10 @@ class VersusTest : public testsupport::CatalogTest {
         runner->graph = "graphs/recorder";
         go->SetActive(true);
         engine::Resources::SetContentDir("");
-        bridge::RegisterSingleton(bridge::kSubGameControlType, [runner = engine::Handle<fsm::StateGraphRunner>(runner)] {
-            return static_cast<engine::Component*>(runner.Get());
-        });
+        bridge::RegisterSingleton(bridge::kSubGameControlType,
+                                  [runner = engine::Handle<fsm::StateGraphRunner>(runner)] {
+                                      return static_cast<engine::Component*>(runner.Get());
+                                  });
         bridge::RegisterMachineOwner(bridge::kSubGameControlType, [](engine::Component& owner) {
             return dynamic_cast<fsm::StateGraphRunner*>(&owner);
         });
