@@ -84,6 +84,12 @@ class FakeOutfit : public engine::Component {
     void SetFaceBlend(int typeNum) { face = typeNum; }
 };
 
+class FakeVsBoard : public engine::Component {
+  public:
+    int resets = 0;
+    void ResetBoard() { ++resets; }
+};
+
 inline void RegisterStandIns() {
     auto& r = engine::TypeRegistry::Instance();
     r.Register<FakeShootPoint>("ShootPointControl")
@@ -103,6 +109,7 @@ inline void RegisterStandIns() {
         .Method("PlayAnim", &FakeCamera::PlayAnim)
         .Method("DeactiveBallTrail", &FakeCamera::DeactiveBallTrail);
     r.Register<FakeOutfit>("CharOutfit").Method("SetFaceBlend", &FakeOutfit::SetFaceBlend);
+    r.Register<FakeVsBoard>("VSFreekickTopUI").Method("ResetBoard", &FakeVsBoard::ResetBoard);
     r.Register<FakeGoalEffect>("GoalEffect").Method("PopGoalEffect", &FakeGoalEffect::PopGoalEffect);
 }
 

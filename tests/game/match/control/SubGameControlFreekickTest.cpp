@@ -309,3 +309,44 @@ TEST_F(ControlTest, AHandlerWhoseComponentsAreAbsentStillDoesItsOwnPart) {
     EXPECT_EQ(GameData::CurrentScore(), 10);
     EXPECT_EQ(GameData::gameProgress, KvGameProgress::Result);
 }
+
+TEST_F(ControlTest, ReturningToTheAppOpensThePauseScreenOnlyWhenAllowed) {
+    auto* provider = Place<GameObjectProvider>("provider");
+    auto* pause = engine::GameObject::Create("pause-inGame");
+    pause->SetActive(false);
+    provider->InsertObject(pause);
+
+    control->OnApplicationPause(false);
+    EXPECT_FALSE(pause->ActiveSelf()) << "the flag is off by default";
+
+    control->SetRefocusPauseFlag(true);
+    engine::Time::SetTimeScale(0);
+    control->OnApplicationPause(false);
+    EXPECT_FALSE(pause->ActiveSelf()) << "already paused";
+    engine::Time::SetTimeScale(1);
+    control->OnApplicationPause(true);
+    EXPECT_FALSE(pause->ActiveSelf()) << "going to the background";
+    control->OnApplicationPause(false);
+    EXPECT_TRUE(pause->ActiveSelf());
+
+    pause->SetActive(false);
+    control->gameObject()->SetActive(false);
+    control->gameObject()->SetActive(true);
+    control->OnApplicationPause(false);
+    EXPECT_FALSE(pause->ActiveSelf()) << "enabling the controller clears the flag";
+}
+
+TEST_F(ControlTest, BackgroundLoadedAndVersusShootResultReachTheMachine) {
+    control->BGTrackLoaded();
+    EXPECT_EQ(LastEvent(), "BG_LOADED");
+    GameData::SetCurrentScore(2);
+    control->GameVSShootResult(true);
+    EXPECT_EQ(GameData::CurrentScore(), 3);
+    EXPECT_EQ(GameData::gameProgress, KvGameProgress::Result);
+    EXPECT_EQ(LastEvent(), "CONTINUE");
+
+    // The screens below the controller reach it, and its machine, through the bridge.
+    EXPECT_EQ(bridge::SubMachine(), control->fsm.Get());
+    ASSERT_TRUE(bridge::CallTargetMethod(bridge::kSubGameControlType, "FreekickTimeOver"));
+    EXPECT_EQ(LastEvent(), "TIMEOVER");
+}

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "game/catalog/LeagueStatic.h"
+#include "game/core/GameObjectProvider.h"
 #include "game/match/control/ControlFixture.h"
 
 using namespace controltest;
@@ -88,7 +89,11 @@ TEST_F(VersusTest, SuddenDeathAfterALevelShootOut) {
     }
     EXPECT_EQ(types.back(), 2);
     EXPECT_EQ(std::count(types.begin(), types.end() - 1, 1), 9) << "no early decision at 3-3";
+    auto* provider = Place<GameObjectProvider>("provider");
+    auto* board = Place<FakeVsBoard>("vs-freekick-top");
+    provider->InsertObject(board->gameObject());
     control->GameVSFreekickFirstOverTime();
+    EXPECT_EQ(board->resets, 1) << "the board clears its marks for sudden death";
 
     PlayKick(true);
     EXPECT_EQ(owner->GetVSFreekickGameOverType(), 1) << "the second kicker may still answer";
