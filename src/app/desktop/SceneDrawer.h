@@ -1,0 +1,21 @@
+#pragma once
+// Draws the engine's scenes and canvases into the window's current GL context.
+#include <memory>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace desktop {
+
+class SceneDrawer {
+  public:
+    // The renderer for the content at `contentDir`, with the fonts the system has.
+    static std::unique_ptr<SceneDrawer> Create(const std::string& contentDir, bool es);
+    virtual ~SceneDrawer() = default;
+    virtual void Resize(int pixelW, int pixelH) = 0;
+    virtual void Draw(engine::Engine& engine) = 0;
+};
+
+}  // namespace desktop
