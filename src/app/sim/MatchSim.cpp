@@ -277,7 +277,7 @@ class ScriptPlayer : public Player {
         while (_next < _lines.size()) {
             const ScriptLine& l = _lines[_next];
             if (l.kind == ScriptLine::Kind::Wait) {
-                // Any entry into the state since the previous line was played ends the wait.
+                // The first entry into the state after the previous wait's ends this one.
                 bool found = false;
                 for (const auto& [state, at] : _entries) {
                     if (at < _since) continue;
@@ -298,7 +298,6 @@ class ScriptPlayer : public Player {
             const int64_t due = l.relative ? _base + l.frame : l.frame;
             if (due > frame) break;
             Play(l, frame, out, swipe);
-            _since = std::max(_since, frame);
             ++_next;
         }
         for (auto it = _queue.begin(); it != _queue.end();) {
