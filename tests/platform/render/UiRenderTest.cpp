@@ -1,6 +1,7 @@
 // The UI pass: images with fills and sprites, rich text colours, CJK glyphs, masks, and the model
 // measuring text with the real fonts while a renderer lives.
 #include <SDL2/SDL_image.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -204,6 +205,23 @@ TEST_F(UiRenderTest, PixelsRoundTripThroughPngAndScreenshots) {
     EXPECT_EQ(shot->PixelAt(10, kHeight - 10), Color::Black());
     renderer.reset();
     EXPECT_FALSE(KvUtility::TakeShot().has_value());
+}
+
+TEST_F(UiRenderTest, OffscreenFramesStayReadableWhenTheWindowIsDrawnOver) {
+    render::RendererOptions options;
+    options.offscreen = true;
+    renderer = std::make_unique<render::GlRenderer>(options);
+    renderer->Resize(kWidth, kHeight);
+    Canvas* canvas = MakeCanvas();
+    Make<Image>(canvas, {0, 0}, {40, 30})->color = {0, 0, 1, 1};
+    Draw();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    pixels = renderer->ReadPixels(width, height);
+    EXPECT_GT(At(10, 10).b, 200);
+    EXPECT_LT(At(10, 10).r, 10);
+    EXPECT_LT(At(10, kHeight - 10).r, 10);
 }
 
 }  // namespace
