@@ -25,6 +25,7 @@ std::string ContentDirOf(const RendererOptions& o) {
 GlRenderer::State::State(const RendererOptions& options)
     : contentDir(ContentDirOf(options)),
       surface(shaders::kSurfaceVertex, shaders::kSurfaceFragment),
+      flat(shaders::kSurfaceVertex, shaders::kFlatFragment),
       textures(contentDir),
       fonts(std::make_shared<FontSet>(FindFontFiles(options.latinFont, options.cjkFont))),
       atlas(*fonts),
@@ -79,9 +80,8 @@ void GlRenderer::State::DrawInto(GLuint fbo) {
     glClearColor(0, 0, 0, 1);
     glClearDepth(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    surface.Use();
     glActiveTexture(GL_TEXTURE0);
-    glUniform1i(surface.Uniform("uTexture"), 0);
+    UseProgram(surface);
     for (engine::Camera* camera : engine::Camera::AllCameras()) DrawCamera(*camera);
     DrawCanvases();
     glDisable(GL_SCISSOR_TEST);

@@ -40,7 +40,14 @@ struct GlRenderer::State {
     engine::Vec2 ScreenScale() const;
 
     std::string contentDir;
-    GlProgram surface;
+    GlProgram surface;  // meshes, ribbons and 3D text: lit, fogged
+    GlProgram flat;     // the UI: texture times colour, nothing else to pay for per pixel
+    GlProgram* program = &surface;
+    void UseProgram(GlProgram& p) {
+        program = &p;
+        p.Use();
+        glUniform1i(p.Uniform("uTexture"), 0);
+    }
     MeshCache meshes;
     TextureCache textures;
     std::shared_ptr<FontSet> fonts;
