@@ -25,13 +25,13 @@ grep -q "main graph: state 'Main'" "$out/menu.log" || fail "the main menu was no
 # Loading screen: the green background, the title in white, the yellow start button with its text.
 $check "$out/loading.png" \
   "background:0,0,1,0.08:#1f6b35:24:0.9" \
-  "title text:0.3,0.2,0.7,0.4:any-light:200:0.03:0.7" \
+  "title text, two lines:0.3,0.2,0.7,0.4:any-light:200:0.05:0.7" \
   "start button:0.42,0.70,0.58,0.77:#ffd54a:24:0.4" \
   "start button text:0.42,0.70,0.58,0.77:any-dark:90:0.02:0.6" || fail "loading screen"
 # Main menu: the title, the free-kick and dribble buttons with their labels.
 $check "$out/menu.png" \
   "background:0,0.9,1,1:#1f6b35:24:0.9" \
-  "title text:0.3,0.15,0.7,0.3:any-light:200:0.03:0.7" \
+  "title text, two lines:0.3,0.1,0.7,0.32:any-light:200:0.05:0.7" \
   "free-kick button:0.42,0.40,0.58,0.48:#ffd54a:24:0.4" \
   "free-kick label:0.42,0.40,0.58,0.48:any-dark:90:0.02:0.6" \
   "dribble button:0.42,0.56,0.58,0.63:#ffd54a:24:0.4" || fail "main menu"
