@@ -134,7 +134,8 @@ bool DesktopDriver::Run(int64_t frames, Clock::time_point started, RunFigures& f
     engine::Random::InitState(_settings.seed);
     Clock::time_point last = Clock::now();
     bool ok = true;
-    while (!_engine.QuitRequested() && (frames <= 0 || figures.frames < frames)) {
+    int64_t ran = 0;
+    while (!_engine.QuitRequested() && (frames <= 0 || ran < frames)) {
         PushScripted(_engine.time().frameCount + 1);
         PollEvents();
         if (_engine.QuitRequested()) break;
@@ -153,12 +154,13 @@ bool DesktopDriver::Run(int64_t frames, Clock::time_point started, RunFigures& f
             _swapInterval = interval;
         }
         _engine.Step(_settings.fixedStep ? _settings.frameTime : realDelta);
+        ++ran;
         ++figures.frames;
 
         const int64_t frame = _engine.time().frameCount;
         for (const auto& [at, path] : _settings.screenshotsAt)
             if (at == frame && !TakeShot(path, error)) ok = false;
-        const bool lastFrame = _engine.QuitRequested() || (frames > 0 && figures.frames >= frames);
+        const bool lastFrame = _engine.QuitRequested() || (frames > 0 && ran >= frames);
         if (lastFrame && !_settings.screenshot.empty() && !TakeShot(_settings.screenshot, error)) ok = false;
         _window.Swap();
 

@@ -49,8 +49,9 @@ class DesktopDriver {
     DesktopDriver(engine::Engine& engine, GlWindow& window, DriverSettings settings);
     ~DesktopDriver();
 
-    // Runs `frames` frames (0: until the game quits or the window is closed). `started` is when
-    // the program began, for the start-up figures. False when a screenshot could not be written.
+    // Runs `frames` frames (0: until the game quits or the window is closed), adding them to
+    // `figures`. `started` is when the program began, for the start-up figures. False when a
+    // screenshot could not be written.
     bool Run(int64_t frames, Clock::time_point started, RunFigures& figures, std::string& error);
 
     SdlInput& input() { return _input; }

@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
         std::printf("%s", app::Usage("soccer").c_str());
         return 0;
     }
+    if (options->version) {
+        std::printf("soccer %s\n", app::kVersion);
+        return 0;
+    }
     if (!app::ApplyOptions(*options, error)) {
         std::fprintf(stderr, "soccer: %s\n", error.c_str());
         return 2;
