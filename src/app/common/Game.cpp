@@ -13,6 +13,7 @@
 #include "game/match/BridgeTypes.h"
 #include "game/core/ProviderTypes.h"
 #include "game/match/DataClassTypes.h"
+#include "game/outfit/OutfitTypes.h"
 #include "game/screens/ScreenTypes.h"
 #include "game/ui/LocalizeSettingHooks.h"
 #include "game/ui/LocalizeTypes.h"
@@ -22,6 +23,7 @@
 #include "platform/l10n/Localization.h"
 #include "game/persistence/SettingDataTypes.h"
 #include "game/services/ServiceTypes.h"
+#include "game/versus/VersusTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/fsm/StateGraphRunner.h"
 #include "platform/pool/PoolTypes.h"
@@ -58,6 +60,8 @@ void RegisterAllTypes() {
     RegisterScreenStackTypes();
     RegisterMessageTypes();
     RegisterWidgetTypes();
+    RegisterVersusTypes();
+    RegisterOutfitTypes();
     ConnectPlatform();
 }
 
