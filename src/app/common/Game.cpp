@@ -12,6 +12,12 @@
 #include "game/match/AppControlTypes.h"
 #include "game/match/BridgeTypes.h"
 #include "game/core/ProviderTypes.h"
+#include "game/freekick/FreekickHud.h"
+#include "game/freekick/KeeperTypes.h"
+#include "game/freekick/KickTypes.h"
+#include "game/match/control/SubGameControl.h"
+#include "game/outfit/OutfitTypes.h"
+#include "game/versus/VersusTypes.h"
 #include "game/match/DataClassTypes.h"
 #include "game/screens/ScreenTypes.h"
 #include "game/ui/LocalizeSettingHooks.h"
@@ -58,6 +64,12 @@ void RegisterAllTypes() {
     RegisterScreenStackTypes();
     RegisterMessageTypes();
     RegisterWidgetTypes();
+    RegisterOutfitTypes();
+    RegisterVersusTypes();
+    RegisterKickTypes();
+    RegisterKeeperTypes();
+    RegisterFreekickHudTypes();
+    RegisterMatchControlTypes();
     ConnectPlatform();
 }
 
