@@ -100,8 +100,9 @@ int RunWindow(const app::Options& options, std::vector<engine::InputEvent> input
     engine::Audio::SetMixer(nullptr);  // the device closes after the last sound source is gone
 
     if (options.timings) {
-        std::printf("soccer: frame time: average %.2f ms, 99th percentile %.2f ms over %zu frames\n",
-                    figures.frameTimes.Average(), figures.frameTimes.Percentile(0.99), figures.frameTimes.Count());
+        std::printf("soccer: frame time: average %.2f ms, 99th percentile %.2f ms over %zu frames (at most %d draw calls)\n",
+                    figures.frameTimes.Average(), figures.frameTimes.Percentile(0.99), figures.frameTimes.Count(),
+                    figures.mostDrawCalls);
         std::printf("soccer: first frame shown %.0f ms after start, first main menu frame %.0f ms after start\n",
                     figures.firstFrameMs, figures.firstMenuMs);
     }
