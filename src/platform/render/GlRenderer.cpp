@@ -20,29 +20,47 @@ std::string ContentDirOf(const RendererOptions& o) {
     return o.contentDir.empty() ? engine::Resources::ContentDir() : o.contentDir;
 }
 
-// The frame as GL holds it: RGBA, bottom row first.
-std::vector<uint8_t> ReadFrame(const GlRenderer::State& s) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(s.width) * s.height * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.fbo);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    return rgba;
-}
-
 }  // namespace
 
 GlRenderer::State::State(const RendererOptions& options)
     : contentDir(ContentDirOf(options)),
       surface(shaders::kSurfaceVertex, shaders::kSurfaceFragment),
+      flat(shaders::kSurfaceVertex, shaders::kFlatFragment),
       textures(contentDir),
       fonts(std::make_shared<FontSet>(FindFontFiles(options.latinFont, options.cjkFont))),
-      atlas(*fonts) {}
+      atlas(*fonts),
+      offscreen(options.offscreen) {}
 
 GlRenderer::State::~State() {
-    if (fbo) glDeleteFramebuffers(1, &fbo);
-    if (colorBuffer) glDeleteRenderbuffers(1, &colorBuffer);
-    if (depthBuffer) glDeleteRenderbuffers(1, &depthBuffer);
+    own.Release();
+    capture.Release();
+}
+
+void GlRenderer::State::Target::Allocate(int w, int h) {
+    if (fbo && w == width && h == height) return;
+    if (!fbo) {
+        glGenFramebuffers(1, &fbo);
+        glGenRenderbuffers(1, &color);
+        glGenRenderbuffers(1, &depth);
+    }
+    width = w;
+    height = h;
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::State::Target::Release() {
+    if (!fbo) return;
+    glDeleteFramebuffers(1, &fbo);
+    glDeleteRenderbuffers(1, &color);
+    glDeleteRenderbuffers(1, &depth);
+    fbo = color = depth = 0;
 }
 
 engine::Vec2 GlRenderer::State::ScreenScale() const {
@@ -50,17 +68,45 @@ engine::Vec2 GlRenderer::State::ScreenScale() const {
             screenHeight > 0 ? static_cast<float>(height) / screenHeight : 1.f};
 }
 
+void GlRenderer::State::DrawInto(GLuint fbo) {
+    drawCalls = 0;
+    // Canvases follow the screen in their LateUpdate; a resize since then must not show for a frame.
+    engine::ui::Canvas::ForceUpdateCanvases();
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClearDepth(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glActiveTexture(GL_TEXTURE0);
+    UseProgram(surface);
+    for (engine::Camera* camera : engine::Camera::AllCameras()) DrawCamera(*camera);
+    DrawCanvases();
+    glDisable(GL_SCISSOR_TEST);
+    meshes.Sweep();
+}
+
+std::vector<uint8_t> GlRenderer::State::Read(GLuint fbo) const {
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return rgba;
+}
+
 GlRenderer::GlRenderer(RendererOptions options) : _state(std::make_unique<State>(options)) {
     if (_state->fonts->Usable()) engine::ui::FontMetrics::SetCurrent(_state->fonts);
-    State* s = _state.get();
-    engine::ScreenCapture::SetCapturer([s]() -> std::optional<engine::ScreenImage> {
-        if (!s->hasFrame) return std::nullopt;
-        const std::vector<uint8_t> rgba = ReadFrame(*s);
+    engine::ScreenCapture::SetCapturer([this]() -> std::optional<engine::ScreenImage> {
+        engine::Engine* e = engine::Engine::TryCurrent();
+        if (!e) return std::nullopt;
         engine::ScreenImage image;
-        image.width = s->width;
-        image.height = s->height;
-        image.rgb.resize(static_cast<size_t>(s->width) * s->height * 3);
-        for (size_t i = 0, n = static_cast<size_t>(s->width) * s->height; i < n; ++i)
+        const std::vector<uint8_t> rgba = Capture(*e, image.width, image.height);
+        if (rgba.empty()) return std::nullopt;
+        image.rgb.resize(static_cast<size_t>(image.width) * image.height * 3);
+        for (size_t i = 0, n = static_cast<size_t>(image.width) * image.height; i < n; ++i)
             std::memcpy(&image.rgb[i * 3], &rgba[i * 4], 3);
         return image;
     });
@@ -74,23 +120,11 @@ GlRenderer::~GlRenderer() {
 
 void GlRenderer::Resize(int width, int height) {
     State& s = *_state;
-    if (width <= 0 || height <= 0 || (width == s.width && height == s.height && s.fbo)) return;
+    if (width <= 0 || height <= 0) return;
+    if (width != s.width || height != s.height) s.hasFrame = false;
     s.width = width;
     s.height = height;
-    if (!s.fbo) {
-        glGenFramebuffers(1, &s.fbo);
-        glGenRenderbuffers(1, &s.colorBuffer);
-        glGenRenderbuffers(1, &s.depthBuffer);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, s.colorBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, s.depthBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.colorBuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, s.depthBuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    s.hasFrame = false;
+    if (s.offscreen) s.own.Allocate(width, height);
 }
 
 int GlRenderer::Width() const {
@@ -107,44 +141,35 @@ int GlRenderer::DrawCalls() const {
 
 void GlRenderer::DrawFrame(engine::Engine& engine) {
     State& s = *_state;
-    if (!s.fbo) Resize(engine.ScreenWidth(), engine.ScreenHeight());
-    if (!s.fbo) return;
+    if (s.width <= 0) Resize(engine.ScreenWidth(), engine.ScreenHeight());
+    if (s.width <= 0) return;
     s.screenWidth = engine.ScreenWidth();
     s.screenHeight = engine.ScreenHeight();
-    s.drawCalls = 0;
-    // Canvases follow the screen in their LateUpdate; a resize since then must not show for a frame.
-    engine::ui::Canvas::ForceUpdateCanvases();
-
-    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
-    glViewport(0, 0, s.width, s.height);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClearDepth(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    s.surface.Use();
-    glActiveTexture(GL_TEXTURE0);
-    glUniform1i(s.surface.Uniform("uTexture"), 0);
-
-    for (engine::Camera* camera : engine::Camera::AllCameras()) s.DrawCamera(*camera);
-    s.DrawCanvases();
-
-    // The window shows a copy; ours stays readable after the driver swaps buffers.
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, s.width, s.height, 0, 0, s.width, s.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    s.DrawInto(s.offscreen ? s.own.fbo : 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    s.meshes.Sweep();
     s.hasFrame = true;
+}
+
+std::vector<uint8_t> GlRenderer::Capture(engine::Engine& engine, int& width, int& height) {
+    State& s = *_state;
+    width = height = 0;
+    if (s.width <= 0) return {};
+    s.screenWidth = engine.ScreenWidth();
+    s.screenHeight = engine.ScreenHeight();
+    s.capture.Allocate(s.width, s.height);
+    s.DrawInto(s.capture.fbo);
+    std::vector<uint8_t> rgba = s.Read(s.capture.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    width = s.width;
+    height = s.height;
+    return rgba;
 }
 
 std::vector<uint8_t> GlRenderer::ReadPixels(int& width, int& height) {
     const State& s = *_state;
     width = height = 0;
     if (!s.hasFrame) return {};
-    const std::vector<uint8_t> frame = ReadFrame(s);
+    const std::vector<uint8_t> frame = s.Read(s.offscreen ? s.own.fbo : 0);
     std::vector<uint8_t> out(frame.size());
     const size_t row = static_cast<size_t>(s.width) * 4;
     for (int y = 0; y < s.height; ++y)

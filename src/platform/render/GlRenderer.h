@@ -21,6 +21,9 @@ struct RendererOptions {
     std::string contentDir;  // "" = the engine's content folder
     std::string latinFont;   // "" = DejaVu Sans from the system's fonts
     std::string cjkFont;     // "" = Noto Sans CJK from the system's fonts (face 1 Korean, 0 Japanese)
+    // Draw into a framebuffer of the renderer's own instead of the window's: nothing shows, and the
+    // last frame stays readable whatever happens to the window (tools, batch screenshots).
+    bool offscreen = false;
 };
 
 class GlRenderer {
@@ -35,12 +38,17 @@ class GlRenderer {
     void Resize(int width, int height);
     int Width() const;
     int Height() const;
-    // Draws one frame into the current framebuffer (and keeps a copy for ReadPixels).
+    // Draws one frame into the window's framebuffer (or the renderer's own when offscreen).
     void DrawFrame(engine::Engine& engine);
-    // The last drawn frame, RGBA8, top row first; empty before the first frame.
+    // The last drawn frame, RGBA8, top row first; empty before the first frame. Drawing into the
+    // window, read it before swapping buffers: after a swap the back buffer holds nothing defined.
     std::vector<uint8_t> ReadPixels(int& width, int& height);
-    // Writes the last drawn frame as a PNG; false when there is none or the file cannot be written.
+    // Writes the last drawn frame as a PNG (read as ReadPixels reads); false when there is none or
+    // the file cannot be written.
     bool SavePng(const std::string& path);
+    // Draws the engine's current state into a framebuffer of its own and reads it back, RGBA8,
+    // bottom row first; what the game's screenshots use, valid at any moment of the frame.
+    std::vector<uint8_t> Capture(engine::Engine& engine, int& width, int& height);
 
     // Draw calls of the last frame (for the frame benchmark and the desktop overlay).
     int DrawCalls() const;

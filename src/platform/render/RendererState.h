@@ -40,7 +40,14 @@ struct GlRenderer::State {
     engine::Vec2 ScreenScale() const;
 
     std::string contentDir;
-    GlProgram surface;
+    GlProgram surface;  // meshes, ribbons and 3D text: lit, fogged
+    GlProgram flat;     // the UI: texture times colour, nothing else to pay for per pixel
+    GlProgram* program = &surface;
+    void UseProgram(GlProgram& p) {
+        program = &p;
+        p.Use();
+        glUniform1i(p.Uniform("uTexture"), 0);
+    }
     MeshCache meshes;
     TextureCache textures;
     std::shared_ptr<FontSet> fonts;
@@ -48,7 +55,21 @@ struct GlRenderer::State {
     VertexStream stream;
     render::DrawList scratch;
 
-    GLuint fbo = 0, colorBuffer = 0, depthBuffer = 0;
+    // The framebuffer frames are drawn into: the window's (0) or, offscreen, our own.
+    struct Target {
+        GLuint fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+        void Allocate(int w, int h);
+        void Release();
+    };
+    // Draws every camera and canvas of the current engine into `fbo`.
+    void DrawInto(GLuint fbo);
+    // RGBA, bottom row first.
+    std::vector<uint8_t> Read(GLuint fbo) const;
+
+    bool offscreen = false;
+    Target own;      // offscreen frames
+    Target capture;  // screenshots
     int width = 0, height = 0;
     int screenWidth = 0, screenHeight = 0;  // the engine's screen for this frame
     bool hasFrame = false;

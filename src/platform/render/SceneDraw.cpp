@@ -172,7 +172,7 @@ void GlRenderer::State::DrawCamera(const engine::Camera& camera) {
     for (const Item& item : items) {
         const bool lit = item.style.lit;
         SetEnvironment(true);
-        if (!lit) glUniform3f(surface.Uniform("uLightColor"), 0, 0, 0);
+        if (!lit) glUniform3f(program->Uniform("uLightColor"), 0, 0, 0);
         switch (item.kind) {
             case Kind::Mesh:
             case Kind::Skinned: {

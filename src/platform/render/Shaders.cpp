@@ -83,4 +83,20 @@ void main() {
 }
 )";
 
+const char* const kFlatFragment = R"(
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vDistance;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform int uCoverage;
+out vec4 fragColor;
+void main() {
+    vec4 texel = texture(uTexture, vUv);
+    if (uCoverage == 1) texel = vec4(1.0, 1.0, 1.0, texel.r);
+    fragColor = texel * uColor * vColor;
+}
+)";
+
 }  // namespace render::shaders

@@ -11,5 +11,7 @@ constexpr int kColor = 3;
 
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
+// Texture (or glyph coverage) times colour: the UI's shader, with the surface's vertex stage.
+extern const char* const kFlatFragment;
 
 }  // namespace render::shaders

@@ -8,26 +8,26 @@
 namespace render {
 
 void GlRenderer::State::SetView(const engine::Mat4& view, const engine::Mat4& viewProj) {
-    glUniformMatrix4fv(surface.Uniform("uView"), 1, GL_FALSE, glm::value_ptr(view));
-    glUniformMatrix4fv(surface.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(program->Uniform("uView"), 1, GL_FALSE, glm::value_ptr(view));
+    glUniformMatrix4fv(program->Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
 }
 
 void GlRenderer::State::SetModel(const engine::Mat4& model) {
-    glUniformMatrix4fv(surface.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix4fv(program->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix3fv(surface.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));
+    glUniformMatrix3fv(program->Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));
     // A mirrored object turns its triangles over; keep its outside the front.
     glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
 }
 
 void GlRenderer::State::SetSurface(const SurfaceStyle& style, GLuint texture, bool coverage) {
-    glUniform4f(surface.Uniform("uColor"), style.color.r, style.color.g, style.color.b, style.color.a);
-    glUniform1i(surface.Uniform("uLit"), style.lit ? 1 : 0);
-    glUniform1i(surface.Uniform("uCoverage"), coverage ? 1 : 0);
-    glUniform1f(surface.Uniform("uAlphaCutoff"), style.alphaCutoff);
-    glUniform4f(surface.Uniform("uUvTransform"), style.uvScale.x, style.uvScale.y, style.uvOffset.x,
+    glUniform4f(program->Uniform("uColor"), style.color.r, style.color.g, style.color.b, style.color.a);
+    glUniform1i(program->Uniform("uLit"), style.lit ? 1 : 0);
+    glUniform1i(program->Uniform("uCoverage"), coverage ? 1 : 0);
+    glUniform1f(program->Uniform("uAlphaCutoff"), style.alphaCutoff);
+    glUniform4f(program->Uniform("uUvTransform"), style.uvScale.x, style.uvScale.y, style.uvOffset.x,
                 style.uvOffset.y);
-    glUniform1i(surface.Uniform("uAdditive"), style.blend == Blend::Additive ? 1 : 0);
+    glUniform1i(program->Uniform("uAdditive"), style.blend == Blend::Additive ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, texture);
     switch (style.blend) {
         case Blend::Opaque:
@@ -61,19 +61,19 @@ void GlRenderer::State::SetEnvironment(bool enabled) {
                 color = engine::Vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
                 break;
             }
-    glUniform3f(surface.Uniform("uLightDirection"), direction.x, direction.y, direction.z);
-    glUniform3f(surface.Uniform("uLightColor"), color.x, color.y, color.z);
+    glUniform3f(program->Uniform("uLightDirection"), direction.x, direction.y, direction.z);
+    glUniform3f(program->Uniform("uLightColor"), color.x, color.y, color.z);
     const float k = rs.ambientIntensity;
-    glUniform1i(surface.Uniform("uTrilight"), rs.ambientMode == engine::AmbientMode::Trilight ? 1 : 0);
-    glUniform3f(surface.Uniform("uAmbientSky"), rs.ambientSkyColor.r * k, rs.ambientSkyColor.g * k,
+    glUniform1i(program->Uniform("uTrilight"), rs.ambientMode == engine::AmbientMode::Trilight ? 1 : 0);
+    glUniform3f(program->Uniform("uAmbientSky"), rs.ambientSkyColor.r * k, rs.ambientSkyColor.g * k,
                 rs.ambientSkyColor.b * k);
-    glUniform3f(surface.Uniform("uAmbientEquator"), rs.ambientEquatorColor.r * k,
+    glUniform3f(program->Uniform("uAmbientEquator"), rs.ambientEquatorColor.r * k,
                 rs.ambientEquatorColor.g * k, rs.ambientEquatorColor.b * k);
-    glUniform3f(surface.Uniform("uAmbientGround"), rs.ambientGroundColor.r * k, rs.ambientGroundColor.g * k,
+    glUniform3f(program->Uniform("uAmbientGround"), rs.ambientGroundColor.r * k, rs.ambientGroundColor.g * k,
                 rs.ambientGroundColor.b * k);
-    glUniform1i(surface.Uniform("uFogMode"), enabled && rs.fog ? static_cast<int>(rs.fogMode) : 0);
-    glUniform3f(surface.Uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
-    glUniform3f(surface.Uniform("uFogParams"), rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance);
+    glUniform1i(program->Uniform("uFogMode"), enabled && rs.fog ? static_cast<int>(rs.fogMode) : 0);
+    glUniform3f(program->Uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+    glUniform3f(program->Uniform("uFogParams"), rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance);
 }
 
 void GlRenderer::State::DrawList(render::DrawList& list, const SurfaceStyle& style) {

@@ -19,19 +19,21 @@ SurfaceStyle StyleOf(const engine::Material* m) {
     std::transform(shader.begin(), shader.end(), shader.begin(),
                    [](unsigned char c) { return std::tolower(c); });
     const bool particles = Has(shader, "particles");
+    // Font materials ("GUI/Text Shader", "Font"); a bare "text" would catch "Unlit/Texture".
+    const bool font = Has(shader, "text shader") || Has(shader, "font") || Has(shader, "gui/text");
     s.lit = !(particles || Has(shader, "unlit") || Has(shader, "sprites") || Has(shader, "ui/") ||
-              Has(shader, "gui") || Has(shader, "skybox") || Has(shader, "text"));
+              Has(shader, "gui") || Has(shader, "skybox") || font);
     const bool cutout = Has(shader, "cutout");
     if (Has(shader, "additive"))
         s.blend = Blend::Additive;
     else if (cutout)
         s.blend = Blend::Opaque;  // solid with holes: depth-written, drawn before the blended queue
     else if (m->IsTransparent() || Has(shader, "transparent") || Has(shader, "alpha") ||
-             Has(shader, "fade") || Has(shader, "sprites") || Has(shader, "ui/") || Has(shader, "text"))
+             Has(shader, "fade") || Has(shader, "sprites") || Has(shader, "ui/") || font)
         s.blend = Blend::Alpha;
     if (cutout) s.alphaCutoff = m->HasProperty("_Cutoff") ? m->GetFloat("_Cutoff") : 0.5f;
     s.twoSided = particles || Has(shader, "sprites") || Has(shader, "ui/") || Has(shader, "double") ||
-                 Has(shader, "cull off") || Has(shader, "text");
+                 Has(shader, "cull off") || font;
     s.color = m->GetMainColor();
     if (m->HasProperty("_TintColor")) {
         // Particle shaders double their tint, so that the designers' middle grey means "as is".

@@ -12,6 +12,7 @@
 #include "platform/render/RendererState.h"
 #include "platform/render/TextDraw.h"
 #include "platform/scene/Camera.h"
+#include "platform/ui/CameraView.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
@@ -73,7 +74,7 @@ void GlRenderer::State::DrawCanvases() {
     style.twoSided = true;  // UI rects face any way their canvas is turned
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    SetEnvironment(false);
+    UseProgram(flat);
     SetModel(Mat4(1));
 
     CanvasView current{};
@@ -104,7 +105,11 @@ void GlRenderer::State::DrawCanvases() {
         engine::ui::Canvas* root = canvas->RootCanvas();
 
         CanvasView view = overlay;
-        if (root->renderMode != engine::ui::RenderMode::ScreenSpaceOverlay)
+        // A camera canvas whose camera the UI cannot see was laid out as an overlay; draw it as one.
+        const bool throughCamera = root->renderMode == engine::ui::RenderMode::WorldSpace ||
+                                   (root->renderMode == engine::ui::RenderMode::ScreenSpaceCamera &&
+                                    engine::ui::ResolveCamera(root->worldCamera.Get()).has_value());
+        if (throughCamera)
             if (engine::Camera* cam = CameraOf(*root)) {
                 const engine::Rect r = cam->rect;
                 view = {cam->ProjectionMatrix() * cam->ViewMatrix(),
@@ -189,6 +194,7 @@ void GlRenderer::State::DrawCanvases() {
         }
     }
     flush();
+    UseProgram(surface);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -24,22 +24,46 @@ struct Rgb {
     int r = 0, g = 0, b = 0;
 };
 
+// One hidden window and context for the whole test program, made on first use and kept until it
+// exits: the GL driver stays loaded, so what it keeps for itself is not mistaken for our leaks.
+struct GlContext {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::string error;
+    static GlContext& Get(int width, int height) {
+        static GlContext gl = [&] {
+            GlContext g;
+            setenv("SDL_VIDEODRIVER", "offscreen", 0);
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+                g.error = std::string("no SDL video: ") + SDL_GetError();
+                return g;
+            }
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+            g.window =
+                SDL_CreateWindow("render test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+            if (!g.window) {
+                g.error = std::string("no GL window: ") + SDL_GetError();
+                return g;
+            }
+            g.context = SDL_GL_CreateContext(g.window);
+            if (!g.context) g.error = std::string("no GL 3.3 context: ") + SDL_GetError();
+            return g;
+        }();
+        return gl;
+    }
+};
+
 class RenderTest : public ::testing::Test {
   protected:
     static constexpr int kWidth = 320;
     static constexpr int kHeight = 240;
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video: " << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        _window =
-            SDL_CreateWindow("render test", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!_window) GTEST_SKIP() << "no GL window: " << SDL_GetError();
-        _context = SDL_GL_CreateContext(_window);
-        if (!_context) GTEST_SKIP() << "no GL 3.3 context: " << SDL_GetError();
+        GlContext& gl = GlContext::Get(kWidth, kHeight);
+        if (!gl.context) GTEST_SKIP() << gl.error;
+        SDL_GL_MakeCurrent(gl.window, gl.context);
         engine = std::make_unique<engine::Engine>();
         engine->SetScreenSize(kWidth, kHeight);
         engine::RenderSettings::Reset();
@@ -52,9 +76,6 @@ class RenderTest : public ::testing::Test {
         renderer.reset();
         engine.reset();
         engine::RenderSettings::Reset();
-        if (_context) SDL_GL_DeleteContext(_context);
-        if (_window) SDL_DestroyWindow(_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     void Frames(int n = 1) {
@@ -104,10 +125,6 @@ class RenderTest : public ::testing::Test {
     std::unique_ptr<render::GlRenderer> renderer;
     std::vector<uint8_t> pixels;
     int width = 0, height = 0;
-
-  private:
-    SDL_Window* _window = nullptr;
-    SDL_GLContext _context = nullptr;
 };
 
 }  // namespace rendertest

@@ -1,6 +1,7 @@
 // The UI pass: images with fills and sprites, rich text colours, CJK glyphs, masks, and the model
 // measuring text with the real fonts while a renderer lives.
 #include <SDL2/SDL_image.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -150,6 +151,32 @@ TEST_F(UiRenderTest, KoreanAndJapaneseTextDrawGlyphs) {
     EXPECT_NEAR(korean->PreferredWidth(), 5 * 18, 5 * 18 * 0.1);
 }
 
+TEST_F(UiRenderTest, BestFitAndTruncatedTextsStayInsideTheirRects) {
+    Canvas* canvas = MakeCanvas();
+    // Best fit: a size is chosen by measuring, so the drawn glyphs must end where the measure said.
+    Text* fit = Make<Text>(canvas, {10, 80}, {100, 20});  // pixels 20..220 x 160..200
+    fit->text = "WWW quick brown fox";
+    fit->resizeTextForBestFit = true;
+    fit->resizeTextMinSize = 4;
+    fit->resizeTextMaxSize = 60;
+    fit->horizontalOverflow = HorizontalWrapMode::Overflow;
+    // Truncation: wrapped lines below the box are left out, not drawn over what lies below.
+    Text* cut = Make<Text>(canvas, {10, 20}, {60, 30});  // pixels 20..140 x 40..100
+    cut->text = "one two three four five six seven eight nine ten";
+    cut->fontSize = 12;
+    Draw();
+    const int fitInk = Count(20, 160, 220, 200, Colored);
+    EXPECT_GT(fitInk, 300);
+    EXPECT_EQ(Count(0, 100, kWidth, 160, Colored) + Count(222, 100, kWidth, kHeight, Colored) +
+                  Count(0, 202, kWidth, kHeight, Colored),
+              0);
+    EXPECT_GE(fit->ResolvedFontSize(), 7);  // not the minimum: the fit is tight, not given up
+    EXPECT_TRUE(cut->Layout().truncated);
+    EXPECT_GT(Count(20, 40, 140, 100, Colored), 200);
+    EXPECT_EQ(Count(0, 0, kWidth, 38, Colored), 0);
+    EXPECT_EQ(Count(142, 0, kWidth, 100, Colored), 0);
+}
+
 TEST_F(UiRenderTest, TextMeasuresWithTheRealFontWhileARendererLives) {
     const FontMetrics& real = FontMetrics::Current();
     const FontFace face{"", 20, false, false};
@@ -204,6 +231,23 @@ TEST_F(UiRenderTest, PixelsRoundTripThroughPngAndScreenshots) {
     EXPECT_EQ(shot->PixelAt(10, kHeight - 10), Color::Black());
     renderer.reset();
     EXPECT_FALSE(KvUtility::TakeShot().has_value());
+}
+
+TEST_F(UiRenderTest, OffscreenFramesStayReadableWhenTheWindowIsDrawnOver) {
+    render::RendererOptions options;
+    options.offscreen = true;
+    renderer = std::make_unique<render::GlRenderer>(options);
+    renderer->Resize(kWidth, kHeight);
+    Canvas* canvas = MakeCanvas();
+    Make<Image>(canvas, {0, 0}, {40, 30})->color = {0, 0, 1, 1};
+    Draw();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    pixels = renderer->ReadPixels(width, height);
+    EXPECT_GT(At(10, 10).b, 200);
+    EXPECT_LT(At(10, 10).r, 10);
+    EXPECT_LT(At(10, kHeight - 10).r, 10);
 }
 
 }  // namespace
