@@ -5,6 +5,7 @@
 #include "game/core/KvUtilityMath.h"
 #include "game/core/KvUtilityScene.h"
 #include "game/core/KvUtilityScramble.h"
+#include "game/core/KvUtilityShot.h"
 #include "game/core/KvUtilityText.h"
 
 namespace KvUtility {

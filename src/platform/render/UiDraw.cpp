@@ -1,0 +1,204 @@
+// The UI pass: every graphic of every canvas, back to front in the order hits are tested, batched
+// into one draw per texture change, clipped by the masks above them.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/ImageGeometry.h"
+#include "platform/render/RendererState.h"
+#include "platform/render/TextDraw.h"
+#include "platform/scene/Camera.h"
+#include "platform/ui/CameraView.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRaycast.h"
+
+namespace render {
+namespace {
+
+using engine::Mat4;
+using engine::Vec2;
+using engine::Vec3;
+using engine::Vec4;
+
+struct Scissor {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool on = false;
+    bool operator==(const Scissor&) const = default;
+};
+
+// Where a canvas's world space lands: the pixels of the engine's screen for overlays, the camera's
+// view for camera and world canvases.
+struct CanvasView {
+    Mat4 viewProj{1};
+    int vx = 0, vy = 0, vw = 0, vh = 0;  // drawable viewport
+    const void* key = nullptr;
+    bool operator==(const CanvasView& o) const { return key == o.key; }
+};
+
+engine::Camera* CameraOf(const engine::ui::Canvas& root) {
+    if (const engine::GameObject* go = root.worldCamera.Get())
+        if (auto* c = go->GetComponent<engine::Camera>(); c && c->Enabled()) return c;
+    return engine::Camera::Main();
+}
+
+Vec4 ToVec(const engine::Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+}  // namespace
+
+void GlRenderer::State::DrawCanvases() {
+    const std::vector<engine::ui::Graphic*> graphics = engine::ui::GraphicsInDrawOrder();
+    if (graphics.empty()) return;
+    const Vec2 scale = ScreenScale();
+    const CanvasView overlay{glm::ortho(0.f, static_cast<float>(std::max(1, screenWidth)), 0.f,
+                                        static_cast<float>(std::max(1, screenHeight)), -100000.f, 100000.f),
+                             0,
+                             0,
+                             width,
+                             height,
+                             nullptr};
+
+    SurfaceStyle style;
+    style.lit = false;
+    style.blend = Blend::Alpha;
+    style.twoSided = true;  // UI rects face any way their canvas is turned
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    UseProgram(flat);
+    SetModel(Mat4(1));
+
+    CanvasView current{};
+    current.key = &current;  // matches nothing: the first graphic sets the view
+    Scissor clip;
+    auto flush = [&] {
+        if (scratch.Empty()) return;
+        glViewport(current.vx, current.vy, current.vw, current.vh);
+        SetView(Mat4(1), current.viewProj);
+        if (clip.on) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(clip.x, clip.y, clip.w, clip.h);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        DrawList(scratch, style);
+    };
+
+    for (engine::ui::Graphic* g : graphics) {
+        engine::GameObject* go = g->gameObject();
+        if (const auto* mask = go->GetComponent<engine::ui::Mask>();
+            mask && mask->Enabled() && !mask->showMaskGraphic)
+            continue;
+        const engine::Color drawColor = g->DrawColor();
+        if (drawColor.a <= 0) continue;
+        engine::ui::Canvas* canvas = g->GetCanvas();
+        if (!canvas) continue;
+        engine::ui::Canvas* root = canvas->RootCanvas();
+
+        CanvasView view = overlay;
+        // A camera canvas whose camera the UI cannot see was laid out as an overlay; draw it as one.
+        const bool throughCamera = root->renderMode == engine::ui::RenderMode::WorldSpace ||
+                                   (root->renderMode == engine::ui::RenderMode::ScreenSpaceCamera &&
+                                    engine::ui::ResolveCamera(root->worldCamera.Get()).has_value());
+        if (throughCamera)
+            if (engine::Camera* cam = CameraOf(*root)) {
+                const engine::Rect r = cam->rect;
+                view = {cam->ProjectionMatrix() * cam->ViewMatrix(),
+                        static_cast<int>(r.x * width),
+                        static_cast<int>(r.y * height),
+                        static_cast<int>(r.width * width),
+                        static_cast<int>(r.height * height),
+                        cam};
+            }
+
+        // Masks above this graphic clip it to the intersection of their screen rects.
+        Scissor want;
+        for (const engine::Transform* t = go->transform()->Parent(); t; t = t->Parent()) {
+            const engine::GameObject* owner = t->gameObject();
+            const auto* mask = owner->GetComponent<engine::ui::Mask>();
+            const auto* rectMask = owner->GetComponent<engine::ui::RectMask2D>();
+            if (!((mask && mask->Enabled()) || (rectMask && rectMask->Enabled()))) continue;
+            const auto* rt = engine::ui::RectTransform::Find(owner);
+            if (!rt) continue;
+            const engine::ui::Rect sr = rt->GetScreenRect();
+            const int x0 = static_cast<int>(std::floor(sr.x * scale.x)),
+                      y0 = static_cast<int>(std::floor(sr.y * scale.y));
+            const int x1 = static_cast<int>(std::ceil(sr.XMax() * scale.x));
+            const int y1 = static_cast<int>(std::ceil(sr.YMax() * scale.y));
+            if (!want.on) {
+                want = {x0, y0, x1 - x0, y1 - y0, true};
+            } else {
+                const int nx0 = std::max(want.x, x0), ny0 = std::max(want.y, y0);
+                const int nx1 = std::min(want.x + want.w, x1), ny1 = std::min(want.y + want.h, y1);
+                want = {nx0, ny0, std::max(0, nx1 - nx0), std::max(0, ny1 - ny0), true};
+            }
+        }
+        if (want.on && (want.w <= 0 || want.h <= 0)) continue;
+        if (!(view == current) || !(want == clip)) {
+            flush();
+            current = view;
+            clip = want;
+        }
+
+        const Mat4 toWorld = go->transform()->LocalToWorldMatrix();
+        const Vec4 color = ToVec(drawColor);
+        auto world = [&](Vec2 p) { return Vec3(toWorld * Vec4(p, 0, 1)); };
+
+        if (auto* image = dynamic_cast<engine::ui::Image*>(g)) {
+            const GpuTexture* tex = &textures.White();
+            if (const engine::ui::SpriteInfo* sprite = image->SpriteData())
+                tex = &textures.Get(sprite->texturePath);
+            else if (!image->sprite.empty())
+                tex = &textures.Get(image->sprite);  // a sprite named by its picture's path
+            ImageShape shape = ShapeOf(*image, tex->loaded ? Vec2(tex->width, tex->height) : Vec2(0));
+            if (!tex->loaded) shape.uvMin = Vec2(0), shape.uvMax = Vec2(1);
+            auto& v = scratch.Begin({tex->id, false});
+            for (const ImageCorner& c : ImageTriangles(shape)) v.push_back({world(c.position), c.uv, color});
+            scratch.End();
+        } else if (auto* raw = dynamic_cast<engine::ui::RawImage*>(g)) {
+            const GpuTexture& tex = textures.Get(raw->texture);
+            const engine::ui::Rect rect = raw->rectTransform()->GetRect();
+            const engine::ui::Rect uv = raw->uvRect;
+            auto& v = scratch.Begin({tex.id, false});
+            AppendQuad(v, {world(rect.Min()), uv.Min(), color},
+                       {world({rect.x, rect.YMax()}), {uv.x, uv.YMax()}, color},
+                       {world(rect.Max()), uv.Max(), color},
+                       {world({rect.XMax(), rect.y}), {uv.XMax(), uv.y}, color});
+            scratch.End();
+        } else if (auto* text = dynamic_cast<engine::ui::Text*>(g)) {
+            if (text->text.empty()) continue;
+            const engine::ui::TextLayout layout = text->Layout();
+            const engine::ui::Rect rect = text->rectTransform()->GetRect();
+            TextPlacement p;
+            p.toWorld = toWorld;
+            p.topLeft = {rect.x, rect.YMax()};
+            // Screen pixels one local unit covers, so glyphs are rasterised at the size they show.
+            const Vec4 a = view.viewProj * toWorld * Vec4(0, 0, 0, 1);
+            const Vec4 b = view.viewProj * toWorld * Vec4(1, 0, 0, 1);
+            if (a.w > 0 && b.w > 0) {
+                const Vec2 d = (Vec2(b) / b.w - Vec2(a) / a.w) * 0.5f * Vec2(view.vw, view.vh);
+                p.pixelsPerUnit = std::max(0.05f, glm::length(d));
+            }
+            p.color = drawColor;
+            p.alpha = drawColor.a;
+            EmitText(layout, p, *fonts, atlas, scratch);
+        }
+    }
+    flush();
+    UseProgram(surface);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glViewport(0, 0, width, height);
+}
+
+}  // namespace render
