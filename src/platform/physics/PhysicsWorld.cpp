@@ -281,7 +281,13 @@ void PhysicsWorld::SyncBody(Rigidbody* b, const std::vector<Collider*>& members)
 
 void PhysicsWorld::BuildBody(Rigidbody* b, const std::vector<Collider*>& members, std::vector<float> key,
                              const std::vector<WorldShape>& shapes) {
+    const bool wasDynamic = b->_body && !b->_builtKinematic;
     DestroyBodyObjects(b);
+    if (wasDynamic && b->isKinematic) {
+        // A body made kinematic is being taken over (held, carried, reset): it must not drift on with
+        // the speed it had.
+        b->_velocity = b->_angularVelocity = Vec3(0);
+    }
     const engine::Transform* t = b->transform();
     const Vec3 p = t->Position();
     const Quat q = t->Rotation();

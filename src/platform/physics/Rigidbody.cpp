@@ -73,13 +73,16 @@ void Rigidbody::AddTorque(const Vec3& t, ForceMode mode) {
 }
 
 Vec3 Rigidbody::Position() const {
-    if (_body) return FromBt(_body->getWorldTransform().getOrigin());
-    return transform()->Position();
+    const Vec3 p = transform()->Position();
+    // A transform moved by hand since the last step is where the body will be.
+    if (_body && p == _writtenPosition) return FromBt(_body->getWorldTransform().getOrigin());
+    return p;
 }
 
 engine::Quat Rigidbody::Rotation() const {
-    if (_body) return FromBt(_body->getWorldTransform().getRotation());
-    return transform()->Rotation();
+    const engine::Quat q = transform()->Rotation();
+    if (_body && q == _writtenRotation) return FromBt(_body->getWorldTransform().getRotation());
+    return q;
 }
 
 void Rigidbody::MovePosition(const Vec3& p) {

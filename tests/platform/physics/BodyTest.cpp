@@ -114,9 +114,12 @@ TEST_F(PhysicsTest, KinematicBodiesIgnoreForcesAndPushDynamicOnes) {
     auto* kin = pusher->AddComponent<Rigidbody>();
     kin->isKinematic = true;
     kin->AddForce({1000, 0, 0});
-    kin->SetVelocity({2, 0, 0});
     auto* ball = Ball("Ball", {0, 0.5f, 0});
-    Steps(50);  // one second at 2 m/s
+    Steps(150);
+    ASSERT_TRUE(ball->IsSleeping());
+    EXPECT_EQ(pusher->transform()->Position(), Vec3(-2, 0.5f, 0));
+    kin->SetVelocity({2, 0, 0});
+    Steps(50);  // one second at 2 m/s: reaches the sleeping ball and wakes it
     EXPECT_NEAR(pusher->transform()->Position().x, 0, 1e-3f);
     EXPECT_NEAR(pusher->transform()->Position().y, 0.5f, 1e-6f) << "no gravity for kinematic bodies";
     EXPECT_GT(ball->transform()->Position().x, 0.9f) << "pushed out of the way";
@@ -178,9 +181,31 @@ TEST_F(PhysicsTest, SleepingBodiesStayUntilWokenOrPushed) {
 TEST_F(PhysicsTest, ABallComesToRestOnTheGroundAndSleeps) {
     Ground();
     auto* ball = Ball("Ball", {0, 2, 0});
+    ball->gameObject()->AddComponent<Recorder>();
     Steps(400);
     EXPECT_NEAR(ball->transform()->Position().y, 0.5f, 0.02f);
     EXPECT_TRUE(ball->IsSleeping());
+    EXPECT_EQ(testsupport::Log(), (std::vector<std::string>{"Ball: collision-enter Ground"}))
+        << "bouncing to rest and falling asleep do not end the contact";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, SwitchingKinematicOnHoldsAndOffReleases) {
+    auto* ball = Ball("Ball", {0, 10, 0});
+    ball->SetVelocity({3, 0, 0});
+    Steps(5);
+    ball->isKinematic = true;
+    Steps(1);
+    const Vec3 held = ball->transform()->Position();
+    Steps(10);
+    EXPECT_EQ(ball->transform()->Position(), held) << "no drift, no gravity";
+    ball->isKinematic = false;
+    Steps(1);
+    EXPECT_LT(ball->transform()->Position().y, held.y);
+    EXPECT_NEAR(ball->transform()->Position().x, held.x, 1e-6f);
 }
 
 }  // namespace

@@ -156,3 +156,30 @@ TEST_F(PhysicsTest, CallbacksMayDestroyAndDisableSafely) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, TriggerOnAMovingBodysChildReportsToTheBody) {
+    // A keeper (kinematic) with a hand trigger on a child sweeps across a resting ball.
+    auto* keeper = Object("Keeper", {-3, 1, 0});
+    auto* body = keeper->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    keeper->AddComponent<CapsuleCollider>();
+    keeper->AddComponent<Recorder>();
+    auto* hand = Object("Hand", {-3, 0, 1});
+    hand->transform()->SetParent(keeper->transform());
+    auto* handBox = hand->AddComponent<BoxCollider>();
+    handBox->isTrigger = true;
+    handBox->size = {0.4f, 0.4f, 0.4f};
+    EXPECT_EQ(handBox->AttachedRigidbody(), body);
+    auto* ball = Ball("Ball", {0, 0, 1}, 0.11f);
+    ball->useGravity = false;
+    ball->gameObject()->AddComponent<Recorder>();
+    body->SetVelocity({3, 0, 0});
+    Steps(100);  // the hand passes over the ball, the keeper's body passes 1 m behind it
+    EXPECT_EQ(Only("Keeper"), (std::vector<std::string>{"Keeper: trigger-enter Ball", "Keeper: trigger-exit Ball"}));
+    EXPECT_EQ(Only("Ball"), (std::vector<std::string>{"Ball: trigger-enter Hand", "Ball: trigger-exit Hand"}));
+    EXPECT_NEAR(glm::length(ball->Velocity()), 0, 1e-6f) << "the hand does not push";
+}
+
+}  // namespace
