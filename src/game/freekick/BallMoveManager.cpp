@@ -2,7 +2,7 @@
 
 #include "game/audio/KvUtilitySound.h"
 #include "game/freekick/BallFlightMath.h"
-#include "game/freekick/NamedCalls.h"
+#include "game/freekick/PlayerKeeperControl.h"
 #include "game/match/BridgeTargets.h"
 #include "game/match/GameData.h"
 #include "platform/fsm/StateGraphRunner.h"
@@ -54,9 +54,8 @@ void BallMoveManager::ShootBall(const engine::Vec3& target, float speed, float s
     lenC = line.lenC;
     indexF1 = line.indexF1;
     lenH = line.lenH;
-    if (keeper)
-        kick::CallNamed(keeper, "PlayerKeeperControl", "ShootInfo",
-                        {engine::Value(totalFlightTime), engine::Value(lenH)});
+    if (auto* control = keeper ? keeper->GetComponent<PlayerKeeperControl>() : nullptr)
+        control->ShootInfo(totalFlightTime, lenH);
 }
 
 engine::Vec3 BallMoveManager::FindBallVelocity(const engine::Vec3& startPosition,

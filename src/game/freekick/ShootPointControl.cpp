@@ -6,15 +6,15 @@
 
 #include "game/core/PrefabProvider.h"
 #include "game/freekick/NamedCalls.h"
+#include "game/freekick/PlayerKeeperControl.h"
 #include "game/match/GameData.h"
+#include "game/outfit/BallOutfit.h"
+#include "game/outfit/CharOutfit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/physics/Collider.h"
 
 namespace {
-constexpr const char* kKeeperType = "PlayerKeeperControl";
-constexpr const char* kCharOutfitType = "CharOutfit";
-constexpr const char* kBallOutfitType = "BallOutfit";
 constexpr int kMatchPositions = 3;
 
 engine::GameObject* At(const std::vector<engine::Handle<engine::GameObject>>& list, int i) {
@@ -65,7 +65,9 @@ void ShootPointControl::SetPosition(int posnum) {
         keeperObj->SetActive(true);
         if (engine::GameObject* kp = At(keeperPoint, posnum)) {
             const engine::Vec3 p = kp->transform()->Position();
-            if (!kick::CallNamed(keeperObj.Get(), kKeeperType, "SetPosition", {engine::Value(p)}))
+            if (auto* control = keeperObj->GetComponent<PlayerKeeperControl>())
+                control->SetPosition(p);
+            else
                 keeperObj->transform()->SetPosition(p);
         }
     }
@@ -78,15 +80,23 @@ void ShootPointControl::SetPosition(int posnum) {
 }
 
 void ShootPointControl::DressForVersus() {
-    // The one who keeps wears the user's outfit when the user keeps, and the ball is always the
-    // kicker's.
+    // The user's character wears the user's outfit whichever place it takes, and the ball is
+    // always the kicker's.
     const bool userKeeps = GameData::isKeeperPlay;
-    kick::SetNamedField(charObj.Get(), kCharOutfitType, "isVSPlayer", userKeeps);
-    kick::SetNamedField(keeperObj.Get(), kCharOutfitType, "isVSPlayer", !userKeeps);
-    kick::SetNamedField(_ball.Get(), kBallOutfitType, "isVSPlayer", userKeeps);
-    kick::CallNamed(charObj.Get(), kCharOutfitType, "UpdateOutfit");
-    kick::CallNamed(keeperObj.Get(), kCharOutfitType, "UpdateOutfit");
-    kick::CallNamed(_ball.Get(), kBallOutfitType, "UpdateOutfit");
+    auto dress = [](engine::GameObject* obj, bool asOpponent) {
+        if (!obj) return;
+        if (auto* outfit = obj->GetComponentInChildren<CharOutfit>(true)) {
+            outfit->isVSPlayer = asOpponent;
+            outfit->UpdateOutfit();
+        }
+    };
+    dress(charObj.Get(), userKeeps);
+    dress(keeperObj.Get(), !userKeeps);
+    if (_ball)
+        if (auto* outfit = _ball->GetComponentInChildren<BallOutfit>(true)) {
+            outfit->isVSPlayer = userKeeps;
+            outfit->UpdateOutfit();
+        }
 }
 
 void ShootPointControl::RandomSetPoint() {
@@ -104,7 +114,8 @@ void ShootPointControl::ObjToSetPosition() {
     if (charObj) PlaceAt(charObj.Get(), where);
     if (keeperObj) {
         PlaceAt(keeperObj.Get(), where);
-        kick::SetNamedField(keeperObj.Get(), kKeeperType, "animType", -1);
+        if (auto* control = keeperObj->GetComponent<PlayerKeeperControl>())
+            control->animType = PlayerKeeperControl::kFrozen;
     }
     const bool userKeeps = GameData::currentGameStyle == KvGameStyle::Vs && GameData::isKeeperPlay;
     engine::GameObject* front = userKeeps ? keeperObj.Get() : charObj.Get();

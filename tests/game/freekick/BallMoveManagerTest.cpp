@@ -5,6 +5,7 @@
 #include "game/freekick/BallFlightMath.h"
 #include "game/freekick/BallMoveManager.h"
 #include "game/freekick/KickFixture.h"
+#include "game/freekick/PlayerKeeperControl.h"
 #include "game/match/GameData.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -85,6 +86,23 @@ TEST_F(BallMoveManagerTest, StraightKickLaunchesWithTheModelVelocityAndGoesIn) {
     EXPECT_FALSE(ball->isCurve);
     Fly(2);  // into the net and down: nothing more
     EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(BallMoveManagerTest, KeeperHearsTheFlightTimeAndHisDistanceFromThePath) {
+    engine->BeginBatch();
+    GameObject* keeper = GameObject::Create("keeper");
+    auto* control = keeper->AddComponent<PlayerKeeperControl>();
+    engine->EndBatch();
+    BallMoveManager* ball = Ball();
+    control->SetPosition(Vec3(1.5f, 0, 50));  // staged as for a kick
+    GameData::keeperObj.Reset(keeper);
+    GameData::endPoint = Vec3(0, 1, 52.6f);
+    GameData::playerSpin = 0;
+    ball->ShootBall(GameData::endPoint, 60, 0, 0.11f);
+    EXPECT_NEAR(ball->lenH, 1.5f, 1e-3f) << "the kick runs straight along z, 1.5 from him";
+    EXPECT_EQ(control->animType, PlayerKeeperControl::kWait) << "he is waiting for his moment to dive";
+    EXPECT_GT(control->hitTime, 0.f);
+    EXPECT_LT(control->hitTime, ball->totalFlightTime);
 }
 
 TEST_F(BallMoveManagerTest, SpunKickBendsBackOntoTheTarget) {

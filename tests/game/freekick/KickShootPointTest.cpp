@@ -2,6 +2,7 @@
 
 #include "game/freekick/BallMoveManager.h"
 #include "game/freekick/KickFixture.h"
+#include "game/freekick/PlayerKeeperControl.h"
 #include "game/freekick/ShootPointControl.h"
 #include "game/match/BridgeTargets.h"
 #include "game/match/GameData.h"
@@ -139,6 +140,19 @@ TEST_F(KickShootPointTest, OpponentAimsInsideItsBox) {
         spreadX |= std::fabs(p.x) > 1;
     }
     EXPECT_TRUE(spreadX);
+}
+
+TEST_F(KickShootPointTest, KeeperStandsFacingTheBallAndFreezesForTheClosingScene) {
+    auto* keeperControl = keeper->AddComponent<PlayerKeeperControl>();
+    keeperControl->animType = PlayerKeeperControl::kDive;  // still diving from the last kick
+    control->SetPosition(1);
+    ExpectNear(keeper->transform()->Position(), Vec3(-0.8f, 0, 52));
+    EXPECT_EQ(keeperControl->animType, PlayerKeeperControl::kStand);
+    const Vec3 toBall = GameData::ballObj->transform()->Position() - keeper->transform()->Position();
+    EXPECT_GT(glm::dot(glm::normalize(toBall), keeper->transform()->Forward()), 0.999f);
+
+    control->ObjToSetPosition();
+    EXPECT_EQ(keeperControl->animType, PlayerKeeperControl::kFrozen);
 }
 
 TEST_F(KickShootPointTest, MatchControllerReachesItByName) {
