@@ -1,7 +1,5 @@
 #include "game/freekick/NamedCalls.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -34,24 +32,6 @@ bool CallNamed(engine::GameObject* obj, const std::string& typeName, const std::
     const engine::MethodInfo* m = engine::TypeRegistry::Instance().FindMethod(*c, method);
     if (!m) return false;
     m->invoke(*c, args);
-    return true;
-}
-
-bool SetNamedField(engine::GameObject* obj, const std::string& typeName, const std::string& field,
-                   const nlohmann::json& value) {
-    engine::Component* c = FindNamedComponent(obj, typeName);
-    if (!c) return false;
-    const engine::Component& comp = *c;
-    const engine::TypeInfo* info = engine::TypeRegistry::Instance().FindByType(typeid(comp));
-    const engine::FieldInfo* f = info ? info->FindField(field) : nullptr;
-    if (!f) return false;
-    engine::LoadContext ctx;
-    ctx.where.file = "runtime";
-    try {
-        f->read(*c, value, ctx);
-    } catch (const engine::ContentError&) {
-        return false;  // the field has another shape than this caller expects: leave it
-    }
     return true;
 }
 

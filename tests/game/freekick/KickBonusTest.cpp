@@ -4,6 +4,7 @@
 
 #include "game/freekick/FreekickBonusManager.h"
 #include "game/freekick/KickTypes.h"
+#include "game/match/BridgeTargets.h"
 #include "game/match/GameData.h"
 #include "platform/engine/Random.h"
 #include "support/EngineFixture.h"
@@ -79,6 +80,13 @@ TEST_F(KickBonusTest, EveryFifthKickOffersOneSide) {
             EXPECT_EQ(Shown(), 0);
         }
     }
+    // The match controller asks for the area by name.
+    GameData::shootCount = 10;
+    manager->SetBonus();
+    auto asked = bridge::CallTargetMethod("FreekickBonusManager", "GetBonusArea");
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->AsInt(), static_cast<int>(manager->BonusArea()));
+
     std::set<GoalArea> drawn;
     GameData::shootCount = 5;
     for (int i = 0; i < 60; ++i) {
