@@ -22,6 +22,7 @@
 #include "platform/l10n/Localization.h"
 #include "game/persistence/SettingDataTypes.h"
 #include "game/services/ServiceTypes.h"
+#include "game/match/control/SubGameControl.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/fsm/StateGraphRunner.h"
 #include "platform/pool/PoolTypes.h"
@@ -58,6 +59,7 @@ void RegisterAllTypes() {
     RegisterScreenStackTypes();
     RegisterMessageTypes();
     RegisterWidgetTypes();
+    RegisterMatchControlTypes();
     ConnectPlatform();
 }
 
