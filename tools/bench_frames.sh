@@ -30,6 +30,7 @@ run() { # run LABEL CPUS...: one timed run, its figures printed under LABEL
   p99=$(sed -n 's/.*99th percentile \([0-9.]*\) ms.*/\1/p' <<<"$out")
   first=$(sed -n 's/.*first frame shown \([0-9-]*\) ms.*/\1/p' <<<"$out")
   menu=$(sed -n 's/.*first main menu frame \([0-9-]*\) ms.*/\1/p' <<<"$out")
+  sed -n 's/^soccer: \(window open.*\)/           \1/p' <<<"$out" >&2
   printf '%-10s average %6s ms   99th percentile %6s ms   first frame %5s ms   first menu frame %5s ms\n' \
     "$label" "$avg" "$p99" "$first" "$menu"
 }

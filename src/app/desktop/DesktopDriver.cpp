@@ -166,6 +166,7 @@ bool DesktopDriver::Run(int64_t frames, Clock::time_point started, RunFigures& f
 
         const Clock::time_point shown = Clock::now();
         figures.frameTimes.Add(MsBetween(frameStart, shown));
+        figures.mostDrawCalls = std::max(figures.mostDrawCalls, _drawer->DrawCalls());
         if (figures.firstFrameMs < 0) figures.firstFrameMs = MsBetween(started, shown);
         if (figures.firstMenuMs < 0 && _engine.ActiveScene() && _engine.ActiveScene()->name == "main")
             figures.firstMenuMs = MsBetween(started, shown);

@@ -40,6 +40,7 @@ struct RunFigures {
     FrameStats frameTimes;      // milliseconds from the start of a frame to its picture shown
     double firstFrameMs = -1;   // since `started`, the first picture shown
     double firstMenuMs = -1;    // since `started`, the first picture of the main menu scene
+    int mostDrawCalls = 0;      // in one frame
 };
 
 class DesktopDriver {

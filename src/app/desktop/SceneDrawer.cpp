@@ -16,6 +16,7 @@ class RendererDrawer : public SceneDrawer {
     explicit RendererDrawer(const std::string& contentDir) : _renderer(Options(contentDir)) {}
     void Resize(int w, int h) override { _renderer.Resize(w, h); }
     void Draw(engine::Engine& engine) override { _renderer.DrawFrame(engine); }
+    int DrawCalls() const override { return _renderer.DrawCalls(); }
 
   private:
     static render::RendererOptions Options(const std::string& contentDir) {

@@ -16,6 +16,8 @@ class SceneDrawer {
     virtual ~SceneDrawer() = default;
     virtual void Resize(int pixelW, int pixelH) = 0;
     virtual void Draw(engine::Engine& engine) = 0;
+    // Draw calls of the last frame (0 when not counted).
+    virtual int DrawCalls() const { return 0; }
 };
 
 }  // namespace desktop

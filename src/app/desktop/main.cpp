@@ -66,6 +66,7 @@ int RunWindow(const app::Options& options, std::vector<engine::InputEvent> input
         std::fprintf(stderr, "soccer: %s (try --headless)\n", error.c_str());
         return 1;
     }
+    const auto windowOpen = desktop::DesktopDriver::Clock::now();
     desktop::ChosenMixer audio = desktop::ChooseMixer(options.audio);
     if (!audio.mixer) {
         std::fprintf(stderr, "soccer: %s\n", audio.description.c_str());
@@ -78,8 +79,10 @@ int RunWindow(const app::Options& options, std::vector<engine::InputEvent> input
 
     desktop::RunFigures figures;
     bool shotsOk = true;
+    auto gameLoaded = windowOpen;
     {
         auto eng = app::StartGame();
+        gameLoaded = desktop::DesktopDriver::Clock::now();
         Trace(*eng);
         desktop::DriverSettings settings;
         settings.frameTime = options.frameTime;
@@ -100,10 +103,15 @@ int RunWindow(const app::Options& options, std::vector<engine::InputEvent> input
     engine::Audio::SetMixer(nullptr);  // the device closes after the last sound source is gone
 
     if (options.timings) {
-        std::printf("soccer: frame time: average %.2f ms, 99th percentile %.2f ms over %zu frames\n",
-                    figures.frameTimes.Average(), figures.frameTimes.Percentile(0.99), figures.frameTimes.Count());
-        std::printf("soccer: first frame shown %.0f ms after start, first main menu frame %.0f ms after start\n",
-                    figures.firstFrameMs, figures.firstMenuMs);
+        std::printf("soccer: frame time: average %.2f ms, 99th percentile %.2f ms over %zu frames (at most %d draw calls)\n",
+                    figures.frameTimes.Average(), figures.frameTimes.Percentile(0.99), figures.frameTimes.Count(),
+                    figures.mostDrawCalls);
+        const auto ms = [&](desktop::DesktopDriver::Clock::time_point t) {
+            return std::chrono::duration<double, std::milli>(t - started).count();
+        };
+        std::printf("soccer: window open %.0f ms, game loaded %.0f ms, first frame shown %.0f ms, first main menu "
+                    "frame %.0f ms after start\n",
+                    ms(windowOpen), ms(gameLoaded), figures.firstFrameMs, figures.firstMenuMs);
     }
     if (!shotsOk) {
         std::fprintf(stderr, "soccer: screenshot: %s\n", error.c_str());
@@ -141,6 +149,11 @@ int main(int argc, char** argv) {
         rc = options->headless ? RunHeadless(*options, input) : RunWindow(*options, std::move(input), started);
     } catch (const engine::ContentError& e) {
         std::fprintf(stderr, "soccer: content error: %s\n", e.what());
+        engine::Audio::SetMixer(nullptr);
+        rc = 1;
+    } catch (const std::exception& e) {
+        // The renderer refuses a context its shaders do not build on.
+        std::fprintf(stderr, "soccer: %s\n", e.what());
         engine::Audio::SetMixer(nullptr);
         rc = 1;
     }

@@ -1,6 +1,6 @@
 #include "game/freekick/KeeperMatchup.h"
 
-#include "game/catalog/ItemStatic.h"
+#include "game/freekick/KickStats.h"
 #include "game/match/DataClass.h"
 #include "game/persistence/UserData.h"
 
@@ -14,22 +14,11 @@ KeeperMatchup For(KvGameStyle style, bool userKeeps, const KickerStats& user, co
 }
 
 KickerStats UserStats() {
-    KickerStats stats;
+    // The same power the swipe kicks with, so the keeper never reads a different ball.
+    const kick::KickStats kicking = kick::CurrentStats();
+    KickerStats stats{kicking.power, kicking.ballPower, 0};
     const UserData* profile = DataClass::Profile();
-    if (!profile) return stats;
-    if (profile->playerStat) {
-        stats.power = profile->playerStat->power;
-        stats.goalKeeping = profile->playerStat->goalKeeping;
-    }
-    if (const auto ballId = profile->GetEquippedItemOf(ItemType::Ball)) {
-        if (profile->upgradeDict) {
-            if (auto it = profile->upgradeDict->find(*ballId); it != profile->upgradeDict->end()) {
-                stats.ballPower = it->second.Power();
-                return stats;
-            }
-        }
-        if (const ItemStatic* ball = ItemStatic::Find(*ballId); ball && ball->hasStat) stats.ballPower = ball->power;
-    }
+    if (profile && profile->playerStat) stats.goalKeeping = profile->playerStat->goalKeeping;
     return stats;
 }
 

@@ -23,5 +23,7 @@ KeeperMatchup For(KvGameStyle style, bool userKeeps, const KickerStats& user, co
 // The player's stats from the profile (zeros without one); the ball is the equipped one, with its
 // upgraded stats when it has an upgrade record and its catalog stats otherwise.
 KickerStats UserStats();
+// The generated versus opponent's stats (zeros when there is none).
+KickerStats OpponentStats();
 
 }  // namespace KeeperMatchups

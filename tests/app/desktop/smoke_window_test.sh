@@ -19,7 +19,14 @@ size=$(python3 -c "import struct,sys; d=open(sys.argv[1],'rb').read(24); print('
 [ "$size" = 640x360 ] || fail "screenshot is '$size', not 640x360"
 # A screenshot that cannot be written is an error, not silence.
 "$soccer" --data-dir "$out/data" --frames 2 --screenshot /proc/no/such/dir/x.png >/dev/null 2>&1 && fail "unwritable screenshot passed"
-"$soccer" --version | grep -q "^soccer [0-9]" || fail "--version"
-"$soccer" --help | grep -q -- "--screenshot PATH" || fail "--help"
+# No sound device: the null mixer, chosen by itself; asked for the device, the game refuses to start.
+SDL_AUDIODRIVER=no-such-driver "$soccer" --data-dir "$out/data" --frames 2 >"$out/null.log" 2>&1 || fail "no device: exit $?"
+grep -q "audio: null (no audio" "$out/null.log" || fail "no device: $(grep audio "$out/null.log")"
+SDL_AUDIODRIVER=no-such-driver "$soccer" --data-dir "$out/data" --frames 2 --audio device >/dev/null 2>&1 \
+  && fail "--audio device without a device started"
+"$soccer" --data-dir "$out/data" --frames 2 --audio null >"$out/asked.log" 2>&1
+grep -q "audio: null (asked for)" "$out/asked.log" || fail "--audio null"
+"$soccer" --version >"$out/version" && grep -q "^soccer [0-9]" "$out/version" || fail "--version"
+"$soccer" --help >"$out/help" && grep -q -- "--screenshot PATH" "$out/help" || fail "--help"
 [ "$failures" = 0 ] && echo "window smoke passes"
 exit "$failures"
