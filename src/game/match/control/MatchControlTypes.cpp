@@ -1,10 +1,10 @@
 #include "game/freekick/FreekickHud.h"
 #include "game/freekick/KeeperTypes.h"
 #include "game/freekick/KickTypes.h"
-#include "game/outfit/OutfitTypes.h"
-#include "game/versus/VersusTypes.h"
 #include "game/match/BridgeTargets.h"
 #include "game/match/control/SubGameControl.h"
+#include "game/outfit/OutfitTypes.h"
+#include "game/versus/VersusTypes.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/fsm/StateGraphRunner.h"
 

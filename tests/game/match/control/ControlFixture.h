@@ -43,6 +43,7 @@ inline std::vector<std::string>& StageLog() {
 class FakeShootPoint : public engine::Component {
   public:
     engine::Vec3 shootArea{1, 2, 3};
+    std::vector<engine::Handle<engine::GameObject>> backShootPoint;
     void SetPosition(int posnum) {
         StageLog().push_back("ShootPointControl.SetPosition " + std::to_string(posnum));
     }
@@ -103,6 +104,7 @@ inline void RegisterStandIns() {
     RegisterVersusTypes();
     auto& r = engine::TypeRegistry::Instance();
     r.Register<FakeShootPoint>("ShootPointControl")
+        .Field("backShootPoint", &FakeShootPoint::backShootPoint)
         .Method("SetPosition", &FakeShootPoint::SetPosition)
         .Method("ObjToSetPosition", &FakeShootPoint::ObjToSetPosition)
         .Method("RadomShootArea", &FakeShootPoint::RadomShootArea);

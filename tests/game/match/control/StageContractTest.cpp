@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "game/freekick/CameraControl.h"
+#include "game/freekick/DefenseManager.h"
 #include "game/freekick/FreekickBonusManager.h"
 #include "game/freekick/FreekickTargetManager.h"
 #include "game/freekick/GoalEffect.h"
@@ -42,6 +43,9 @@ TEST(StageContractTest, EveryCalledMethodIsRegisteredWithItsParameters) {
         {typeid(CameraControl), "PlayAnim", {K::String}},
         {typeid(CameraControl), "DeactiveBallTrail", {}},
         {typeid(CameraControl), "ShakeCamera", {K::Float}},
+        {typeid(DefenseManager), "ClearDefense", {}},
+        {typeid(DefenseManager), "SetDefense", {K::Vec3, K::Int}},
+        {typeid(DefenseManager), "JumpDefense", {}},
         {typeid(CharOutfit), "SetFaceBlend", {K::Int}},
         {typeid(VSFreekickTopUI), "ResetBoard", {}},
     };
