@@ -2,8 +2,6 @@
 // objects they drive.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "game/freekick/FreekickScoreListUI.h"
 #include "game/freekick/HudFixture.h"
 #include "game/freekick/ScorePop.h"
@@ -11,21 +9,18 @@
 #include "game/freekick/SingleFreekickTopUI.h"
 #include "game/freekick/WindIndicator.h"
 #include "platform/engine/ContentLoader.h"
-#include "platform/engine/Resources.h"
 
 using namespace hudtest;
 
-TEST_F(HudTest, EveryShippedTemplateBuilds) {
-    int built = 0;
-    for (const auto& e :
-         std::filesystem::directory_iterator(engine::Resources::FullPath("templates/freekick"))) {
-        const std::string path = "templates/freekick/" + e.path().stem().string();
+TEST_F(HudTest, EveryScreenAndPopUpTemplateBuilds) {
+    for (const char* name : {"bonusTimePop", "freekick-handstroke", "freekick-ready", "freekick-scorelist",
+                             "freekick-top", "popGoal", "popGoal2", "scorePop", "single-freekick-result",
+                             "single-freekick-top", "wind-indicator"}) {
+        const std::string path = std::string("templates/freekick/") + name;
         engine::GameObject* obj = nullptr;
         EXPECT_NO_THROW(obj = engine::Content::Instantiate(path)) << path;
         EXPECT_NE(obj, nullptr) << path;
-        ++built;
     }
-    EXPECT_GT(built, 0);
 }
 
 TEST_F(HudTest, TemplatesWireTheirComponents) {

@@ -1,10 +1,19 @@
 #include "game/freekick/FreekickHud.h"
+#include "game/freekick/KeeperTypes.h"
+#include "game/freekick/KickTypes.h"
 #include "game/match/BridgeTargets.h"
 #include "game/match/control/SubGameControl.h"
+#include "game/outfit/OutfitTypes.h"
+#include "game/versus/VersusTypes.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/fsm/StateGraphRunner.h"
 
 void RegisterMatchControlTypes() {
+    // The match scenes hold the play pieces this controller drives.
+    RegisterKickTypes();
+    RegisterKeeperTypes();
+    RegisterOutfitTypes();
+    RegisterVersusTypes();
     RegisterFreekickHudTypes();
     bridge::RegisterSingleton(bridge::kSubGameControlType, [] { return SubGameControl::Instance(); });
     bridge::RegisterMachineOwner(bridge::kSubGameControlType, [](engine::Component& owner) {

@@ -2,6 +2,8 @@
 
 #include <typeindex>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/TypeRegistry.h"
 
 namespace stage {
@@ -31,6 +33,28 @@ std::optional<engine::Value> CallOn(engine::GameObject* obj, const std::string& 
     const engine::MethodInfo* m = registry.FindMethod(*target, method);
     if (!m) return std::nullopt;
     return m->invoke(*target, args);
+}
+
+std::vector<engine::GameObject*> ReadObjectList(const std::string& type, const std::string& field) {
+    std::vector<engine::GameObject*> out;
+    engine::Component* target = bridge::ResolveTarget(type);
+    if (!target) return out;
+    const engine::TypeInfo* info = engine::TypeRegistry::Instance().FindByType(typeid(*target));
+    const engine::FieldInfo* f = info ? info->FindField(field) : nullptr;
+    if (!f) return out;
+    // The field's content form names each object through the context, which hands the objects back.
+    std::vector<const engine::GameObject*> seen;
+    engine::SaveContext ctx{[&seen](const engine::GameObject* go) {
+        seen.push_back(go);
+        return nlohmann::json(seen.size() - 1);
+    }};
+    const nlohmann::json list = f->write(*target, ctx);
+    if (!list.is_array()) return out;
+    for (const nlohmann::json& entry : list) {
+        const bool named = entry.is_number_unsigned() && entry.get<size_t>() < seen.size();
+        out.push_back(named ? const_cast<engine::GameObject*>(seen[entry.get<size_t>()]) : nullptr);
+    }
+    return out;
 }
 
 bool Exists(const std::string& type) {

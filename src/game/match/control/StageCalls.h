@@ -34,6 +34,10 @@ inline std::optional<engine::Value> Call(const std::string& type, const std::str
 std::optional<engine::Value> CallOn(engine::GameObject* obj, const std::string& type,
                                     const std::string& method, const std::vector<engine::Value>& args = {});
 
+// The objects a list field of the scene's component of that type refers to, entry by entry (null
+// for an empty entry); empty when there is no such component or field.
+std::vector<engine::GameObject*> ReadObjectList(const std::string& type, const std::string& field);
+
 // Whether the scene has a live component of that type.
 bool Exists(const std::string& type);
 

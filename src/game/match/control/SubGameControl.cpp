@@ -156,10 +156,10 @@ void SubGameControl::AIShooting() {
 }
 
 void SubGameControl::NoGoalShoot() {
-    const int which = engine::Random::Range(0, 2);
-    if (auto point = stage::Call(stage::kShootPointControl, "GetBackShootPoint", {which});
-        point && point->Is<engine::Vec3>())
-        GameData::endPoint = point->Get<engine::Vec3>();
+    const size_t which = static_cast<size_t>(engine::Random::Range(0, 2));
+    const auto backPoints = stage::ReadObjectList(stage::kShootPointControl, "backShootPoint");
+    if (which < backPoints.size() && backPoints[which])
+        GameData::endPoint = backPoints[which]->transform()->Position();
     GameData::playerSpin = 0;
     int power = 0, ballPower = 0;
     if (UserData* profile = Profile()) {

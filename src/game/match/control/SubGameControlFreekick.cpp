@@ -2,20 +2,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "game/audio/KvUtilitySound.h"
 #include "game/catalog/KvConst.h"
 #include "game/core/GameObjectProvider.h"
 #include "game/core/NumberFormat.h"
 #include "game/core/PrefabProvider.h"
+#include "game/freekick/FreekickBonusManager.h"
 #include "game/freekick/FreekickScoreListUI.h"
 #include "game/match/DataClass.h"
 #include "game/match/control/StageCalls.h"
 #include "game/match/control/SubGameControl.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
 
 namespace {
 
@@ -25,23 +23,12 @@ constexpr float kTopBand = 2.0f;
 // The post bands start just inside 3.2: the designer's value as the single-precision number below it.
 constexpr float kPostBand = 3.1999998f;
 
-// The time-bonus area the bonus manager marked for this kick; NoHit without one. The manager's
-// own reader is asked first, its stored field after that.
+// The time-bonus area the bonus manager marked for this kick; NoHit without a manager. Another
+// scene piece in the manager's place answers through the getter of the same name.
 GoalArea BonusArea() {
-    if (auto v = stage::Call(stage::kBonusManager, "GetBonusArea"); v && !v->IsNone())
+    if (FreekickBonusManager* manager = FreekickBonusManager::Instance()) return manager->BonusArea();
+    if (auto v = stage::Call(stage::kBonusManager, "BonusArea"); v && !v->IsNone())
         return static_cast<GoalArea>(v->AsInt());
-    engine::Component* manager = bridge::ResolveTarget(stage::kBonusManager);
-    if (!manager) return GoalArea::NoHit;
-    const engine::TypeInfo* type = engine::TypeRegistry::Instance().FindByType(typeid(*manager));
-    const engine::FieldInfo* field = type ? type->FindField("_bonusArea") : nullptr;
-    if (!field) return GoalArea::NoHit;
-    engine::SaveContext ctx;
-    nlohmann::json j = field->write(*manager, ctx);
-    if (j.is_number_integer()) return static_cast<GoalArea>(j.get<int>());
-    static const char* names[] = {"NoHit", "Center", "Left", "LeftTop", "Top", "RightTop", "Right"};
-    if (j.is_string())
-        for (int i = 0; i < 7; ++i)
-            if (j.get<std::string>() == names[i]) return static_cast<GoalArea>(i);
     return GoalArea::NoHit;
 }
 
@@ -129,7 +116,7 @@ void SubGameControl::GameFreekickGoal() {
     int points = GoalPoints(hit, area);
 
     FreekickScoreListUI* scoreList = FreekickScoreListUI::Instance();
-    const GoalArea bonus = stage::Exists(stage::kBonusManager) ? BonusArea() : GoalArea::NoHit;
+    const GoalArea bonus = BonusArea();
     if (bonus != GoalArea::NoHit && area == bonus) {
         ShakeCamera(1.0f);
         GameData::bonusTime += KvConst::freekickBonusTime;

@@ -14,11 +14,15 @@
 #include "game/audio/GameAudioTypes.h"
 #include "game/audio/SoundTriggers.h"
 #include "game/core/KvUtility.h"
+#include "game/freekick/KeeperTypes.h"
+#include "game/freekick/KickTypes.h"
 #include "game/match/BridgeTargets.h"
 #include "game/match/DataClassFixture.h"
 #include "game/match/control/SubGameControl.h"
+#include "game/outfit/OutfitTypes.h"
 #include "game/services/FakeGameServices.h"
 #include "game/services/GameServiceManager.h"
+#include "game/versus/VersusTypes.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/NullMixer.h"
@@ -39,6 +43,7 @@ inline std::vector<std::string>& StageLog() {
 class FakeShootPoint : public engine::Component {
   public:
     engine::Vec3 shootArea{1, 2, 3};
+    std::vector<engine::Handle<engine::GameObject>> backShootPoint;
     void SetPosition(int posnum) {
         StageLog().push_back("ShootPointControl.SetPosition " + std::to_string(posnum));
     }
@@ -59,7 +64,7 @@ class FakeBonus : public engine::Component {
   public:
     int area = 0;  // GoalArea of the marked bonus area
     void SetBonus() { StageLog().push_back("FreekickBonusManager.SetBonus"); }
-    int GetBonusArea() { return area; }
+    int BonusArea() { return area; }
 };
 
 class FakeCamera : public engine::Component {
@@ -90,9 +95,16 @@ class FakeVsBoard : public engine::Component {
     void ResetBoard() { ++resets; }
 };
 
+// The stand-ins take the names of the real components, which are registered first so that the
+// real ones keep their own entries (by type) without taking the names back later.
 inline void RegisterStandIns() {
+    RegisterKickTypes();
+    RegisterKeeperTypes();
+    RegisterOutfitTypes();
+    RegisterVersusTypes();
     auto& r = engine::TypeRegistry::Instance();
     r.Register<FakeShootPoint>("ShootPointControl")
+        .Field("backShootPoint", &FakeShootPoint::backShootPoint)
         .Method("SetPosition", &FakeShootPoint::SetPosition)
         .Method("ObjToSetPosition", &FakeShootPoint::ObjToSetPosition)
         .Method("RadomShootArea", &FakeShootPoint::RadomShootArea);
@@ -103,7 +115,7 @@ inline void RegisterStandIns() {
         .Method("GetTargetHit", &FakeTarget::GetTargetHit);
     r.Register<FakeBonus>("FreekickBonusManager")
         .Method("SetBonus", &FakeBonus::SetBonus)
-        .Method("GetBonusArea", &FakeBonus::GetBonusArea);
+        .Method("BonusArea", &FakeBonus::BonusArea);
     r.Register<FakeCamera>("CameraControl")
         .Method("ShakeCamera", &FakeCamera::ShakeCamera)
         .Method("PlayAnim", &FakeCamera::PlayAnim)

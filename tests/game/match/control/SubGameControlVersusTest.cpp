@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "game/catalog/ItemStatic.h"
 #include "game/catalog/LeagueStatic.h"
 #include "game/core/GameObjectProvider.h"
 #include "game/match/control/ControlFixture.h"
@@ -139,4 +140,29 @@ TEST_F(VersusTest, ALossPaysOnlyExperience) {
     EXPECT_EQ(profile->Coin(), coins);
     EXPECT_EQ(profile->Exp(), exp + 5);
     EXPECT_EQ(profile->missionDailyData->GetMissionState("freekickVsWins")->CurrentStep(), 0);
+}
+
+TEST_F(VersusTest, NoGoalShootAimsAtABackPointWithTheProfilesSpeed) {
+    auto* points = Place<FakeShootPoint>("points");
+    auto* left = engine::GameObject::Create("backLeft");
+    left->transform()->SetPosition({-20, 0, -5});
+    auto* right = engine::GameObject::Create("backRight");
+    right->transform()->SetPosition({20, 0, -5});
+    points->backShootPoint = {left, right};
+    ASSERT_TRUE(profile->playerStat && profile->upgradeDict);
+    profile->playerStat->power = 2;
+    const auto ball = profile->GetEquippedItemOf(ItemType::Ball);
+    ASSERT_TRUE(ball);
+    (*profile->upgradeDict)[*ball] = ItemUpgradeInfo(1, 0, 0, 0);
+    bool sawLeft = false, sawRight = false;
+    for (int i = 0; i < 50; ++i) {
+        GameData::playerSpin = 7;
+        control->NoGoalShoot();
+        sawLeft |= GameData::endPoint == left->transform()->Position();
+        sawRight |= GameData::endPoint == right->transform()->Position();
+        ASSERT_EQ(GameData::playerSpin, 0);
+        ASSERT_FLOAT_EQ(GameData::playerSpeed, (2 + 2 * 1) * 2 + 30.f);
+    }
+    EXPECT_TRUE(sawLeft && sawRight);
+    EXPECT_EQ(LastEvent(), "Idle") << "it sends nothing";
 }
