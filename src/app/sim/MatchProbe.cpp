@@ -54,9 +54,14 @@ WallView Wall() {
     WallView w;
     engine::GameObject* anchor = engine::Engine::Current().Find("DefenseAnchor");
     if (!anchor) return w;
-    for (engine::Transform* child : anchor->transform()->Children())
-        if (child->gameObject()->ActiveInHierarchy() && !child->gameObject()->DestroyRequested()) ++w.size;
-    w.centre = anchor->transform()->Position() + engine::Vec3(0, 1.0f, 0);
+    // The defenders stand shifted sideways from the anchor: the middle is theirs.
+    engine::Vec3 sum(0);
+    for (engine::Transform* child : anchor->transform()->Children()) {
+        if (!child->gameObject()->ActiveInHierarchy() || child->gameObject()->DestroyRequested()) continue;
+        ++w.size;
+        sum += child->Position();
+    }
+    if (w.size > 0) w.centre = sum / static_cast<float>(w.size) + engine::Vec3(0, 1.0f, 0);
     return w;
 }
 

@@ -24,8 +24,8 @@ struct TargetView {
 std::optional<TargetView> Target();
 
 struct WallView {
-    engine::Vec3 centre{0};
-    int size = 0;  // defenders standing
+    engine::Vec3 centre{0};  // the middle of the defenders, at chest height
+    int size = 0;            // defenders standing
 };
 WallView Wall();
 

@@ -40,6 +40,7 @@ struct KickRecord {
     // How it ended.
     std::string event;    // "GOALIN", "NOGOAL", "FENCE" or "" when the ball never reported
     std::string outcome;  // goal, save, wall, post, miss, lost
+    std::string touched;  // the first thing the ball met after the kick: Keeper, Defense, Post, Net, Wall, Ground
     std::string area;     // goal area of a goal
     int ring = 0;         // 2 inner circle, 1 outer ring, 0 no target hit
     int points = 0;       // score gained by the kick

@@ -26,6 +26,7 @@
 #include "platform/engine/HeadlessDriver.h"
 #include "platform/engine/Paths.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/fsm/StateGraphRunner.h"
@@ -490,12 +491,12 @@ MatchRecord PlayMatch(const MatchSetup& s) {
         k.number = GameData::shootCount;
         if (auto kp = probe::KeeperPosition()) k.keeperEnd = *kp;
         const std::string touched = probe::Touched();
+        k.touched = touched;
         if (event == "GOALIN") {
             k.outcome = "goal";
-            k.crossing = GameData::lastGoalPoint;
-            k.area = AreaName(GameData::lastGoalPoint);
+            k.area = AreaName(*k.crossing);
             if (auto t = probe::Target(); t && GameData::currentGameStyle != KvGameStyle::Vs) {
-                const float dx = GameData::lastGoalPoint.x - t->centre.x, dy = GameData::lastGoalPoint.y - t->centre.y;
+                const float dx = k.crossing->x - t->centre.x, dy = k.crossing->y - t->centre.y;
                 const float d = std::sqrt(dx * dx + dy * dy);
                 k.ring = d < t->radius / 2 ? 2 : d < t->radius ? 1 : 0;
             }
@@ -518,14 +519,22 @@ MatchRecord PlayMatch(const MatchSetup& s) {
             rec.kicks.back().points = GameData::CurrentScore() - scoreAtShoot;
     };
 
+    // The ball's own report reaches the graph inside the physics step, before the probe riding on
+    // the ball has heard of the same contact: the kick is written up once the step is over.
+    std::optional<std::string> closing;
     auto listen = [&](const fsm::StateChange& c) {
         const std::string event(c.event), from(c.from), to(c.to);
         const int64_t frame = stepFrame;
         if (MatchEvents().count(event)) rec.events.push_back({frame, event, from, to});
-        if (IsFlightState(from) && !IsFlightState(to)) {
-            closeKick(event == "GOALIN" || event == "NOGOAL" || event == "FENCE" ? event : "");
+        if (IsFlightState(from) && !IsFlightState(to) && flying) {
+            closing = event == "GOALIN" || event == "NOGOAL" || event == "FENCE" ? event : "";
+            if (event == "GOALIN") flying->crossing = GameData::lastGoalPoint;
         }
         if (event == "SHOOT" && IsFlightState(to)) {
+            if (closing) {
+                closeKick(*closing);
+                closing.reset();
+            }
             settlePoints();
             KickRecord k;
             k.frame = frame;
@@ -547,6 +556,32 @@ MatchRecord PlayMatch(const MatchSetup& s) {
         if (!to.empty()) entered.push_back({to, frame});
     };
 
+    // The match's own numbers, read as the result screen opens (the menu resets them later).
+    bool resultRead = false;
+    auto readResult = [&] {
+        if (resultRead) return;
+        resultRead = true;
+        rec.score = GameData::CurrentScore();
+        rec.goals = GameData::goalCount;
+        rec.shots = GameData::shootCount;
+        rec.firstKicker = GameData::firstPlayerScoreList;
+        rec.secondKicker = GameData::secondPlayerScoreList;
+        rec.vsPlayOrder = GameData::vsFreekickPlayOrder;
+        if (s.style == KvGameStyle::Vs) {
+            const int first = GameData::GetFirstScore(), second = GameData::GetSecondScore();
+            rec.won = GameData::vsFreekickPlayOrder == 0 ? first > second : second > first;
+        }
+        if (s.style == KvGameStyle::Mission) {
+            if (UserData* u = DataClass::Profile(); u && u->missionDailyData)
+                if (auto* m = u->missionDailyData->GetMissionState(rec.mission)) rec.missionComplete = m->IsComplete();
+            rec.won = rec.missionComplete;
+        }
+    };
+    bool sceneLoaded = true, mainLoaded = false;
+    const engine::HookId loads = e.AddSceneLoadedListener([&](engine::Scene& scene, engine::LoadSceneMode) {
+        sceneLoaded = true;
+        if (scene.name == "main") mainLoaded = true;
+    });
     const int64_t maxFrames = static_cast<int64_t>(s.maxGameTime / s.frameTime);
     std::vector<Pointer> due;
     for (int64_t n = 0; n < maxFrames && !e.QuitRequested(); ++n) {
@@ -568,16 +603,27 @@ MatchRecord PlayMatch(const MatchSetup& s) {
         stepFrame = frame;
         e.Step(s.frameTime);
 
-        if (auto* runner = fsm::StateGraphRunner::Find(kMatchMachineName); runner && runner->Machine() != watched) {
-            watched = runner->Machine();
-            if (watched) watched->SetStateChangeListener(listen);
+        if (closing) {
+            closeKick(*closing);
+            closing.reset();
+        }
+        // The match machine is made with its scene: look for it when a scene has loaded.
+        if (sceneLoaded) {
+            sceneLoaded = false;
+            if (auto* runner = fsm::StateGraphRunner::Find(kMatchMachineName); runner && runner->Machine() != watched) {
+                watched = runner->Machine();
+                if (watched) watched->SetStateChangeListener(listen);
+            }
         }
         // States the match graph entered in this step go to the player after it.
         std::vector<std::pair<std::string, int64_t>> now;
         now.swap(entered);
         for (const auto& [state, at] : now) {
             player->OnState(state, at);
-            if (state == "GameEnd" && endFrame < 0) endFrame = at;
+            if (state == "GameEnd" && endFrame < 0) {
+                endFrame = at;
+                readResult();
+            }
         }
         if (flying) {
             if (auto b = probe::BallPosition()) {
@@ -604,14 +650,16 @@ MatchRecord PlayMatch(const MatchSetup& s) {
                 flying->keeperHitTime = Round((e.time().frameCount + 1 - flying->frame) * s.frameTime, 100);
             }
         }
-        if (exitPressed && mainState() == "Main") {
+        if (exitPressed && mainLoaded && mainState() == "Main") {
             rec.backToMain = true;
             break;
         }
     }
     rec.matchCpuSeconds = CpuSeconds() - cpuStart;
-    if (flying) closeKick("");
+    if (closing) closeKick(*closing);
+    else if (flying) closeKick("");
     settlePoints();
+    e.RemoveSceneLoadedListener(loads);
     if (watched && fsm::StateGraphRunner::Find(kMatchMachineName)) watched->SetStateChangeListener(nullptr);
 
     rec.finished = endFrame >= 0;
@@ -620,21 +668,7 @@ MatchRecord PlayMatch(const MatchSetup& s) {
     for (auto& p : player->problems) rec.problems.push_back(p);
     rec.frames = e.time().frameCount;
     rec.gameTime = e.time().time;
-    rec.score = GameData::CurrentScore();
-    rec.goals = GameData::goalCount;
-    rec.shots = GameData::shootCount;
-    rec.firstKicker = GameData::firstPlayerScoreList;
-    rec.secondKicker = GameData::secondPlayerScoreList;
-    rec.vsPlayOrder = GameData::vsFreekickPlayOrder;
-    if (s.style == KvGameStyle::Vs) {
-        const int first = GameData::GetFirstScore(), second = GameData::GetSecondScore();
-        rec.won = GameData::vsFreekickPlayOrder == 0 ? first > second : second > first;
-    }
-    if (s.style == KvGameStyle::Mission) {
-        if (UserData* u = DataClass::Profile(); u && u->missionDailyData)
-            if (auto* m = u->missionDailyData->GetMissionState(rec.mission)) rec.missionComplete = m->IsComplete();
-        rec.won = rec.missionComplete;
-    }
+    readResult();
     rec.after = TakeProfileSnapshot();
     engine::Time::SetTimeScale(1);
     eng.reset();

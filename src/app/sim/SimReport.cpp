@@ -68,8 +68,11 @@ std::string TextReport(const MatchRecord& m) {
     }
     if (m.style == KvGameStyle::Mission) s += "mission " + m.mission + " (goal " + std::to_string(m.missionGoal) + ")\n";
     for (const KickRecord& k : m.kicks) s += KickLine(k) + "\n";
-    s += "result: score " + std::to_string(m.score) + ", goals " + std::to_string(m.goals) + " of " +
-         std::to_string(m.shots) + " kicks";
+    if (m.style != KvGameStyle::Vs)
+        s += "result: score " + std::to_string(m.score) + ", goals " + std::to_string(m.goals) + " of " +
+             std::to_string(m.shots) + " kicks";
+    else
+        s += "result: " + std::to_string(m.shots) + " kicks";
     if (m.style == KvGameStyle::Vs) {
         int first = 0, second = 0;
         for (bool b : m.firstKicker) first += b;
@@ -127,6 +130,7 @@ nlohmann::json JsonReport(const MatchRecord& m) {
                        {"end", V3(k.keeperEnd)}};
         j["event"] = k.event.empty() ? nlohmann::json(nullptr) : nlohmann::json(k.event);
         j["outcome"] = k.outcome;
+        j["touched"] = k.touched.empty() ? nlohmann::json(nullptr) : nlohmann::json(k.touched);
         if (k.outcome == "goal") {
             j["area"] = k.area;
             j["ring"] = k.ring;
