@@ -12,6 +12,12 @@
 #include "game/match/AppControlTypes.h"
 #include "game/match/BridgeTypes.h"
 #include "game/core/ProviderTypes.h"
+#include "game/freekick/FreekickHud.h"
+#include "game/freekick/KeeperTypes.h"
+#include "game/freekick/KickTypes.h"
+#include "game/match/control/SubGameControl.h"
+#include "game/outfit/OutfitTypes.h"
+#include "game/versus/VersusTypes.h"
 #include "game/match/DataClassTypes.h"
 #include "game/screens/ScreenTypes.h"
 #include "game/ui/LocalizeSettingHooks.h"
@@ -24,6 +30,7 @@
 #include "game/services/ServiceTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/fsm/StateGraphRunner.h"
+#include "platform/physics/Physics.h"
 #include "platform/pool/PoolTypes.h"
 #include "platform/scene/AnimationTypes.h"
 #include "platform/scene/SceneTypes.h"
@@ -42,6 +49,7 @@ void RegisterAllTypes() {
     engine::ui::RegisterUITypes();
     fsm::RegisterFsmTypes();
     pool::RegisterPoolTypes();
+    physics::RegisterPhysicsTypes();
     RegisterLifecycleTypes();
     RegisterObjectProviderTypes();
     RegisterProviderTypes();
@@ -58,6 +66,12 @@ void RegisterAllTypes() {
     RegisterScreenStackTypes();
     RegisterMessageTypes();
     RegisterWidgetTypes();
+    RegisterVersusTypes();
+    RegisterOutfitTypes();
+    RegisterKickTypes();
+    RegisterKeeperTypes();
+    RegisterFreekickHudTypes();
+    RegisterMatchControlTypes();
     ConnectPlatform();
 }
 

@@ -3,8 +3,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace app {
+
+inline constexpr const char* kVersion = "0.5.0";
 
 struct Options {
     bool headless = false;
@@ -16,6 +20,17 @@ struct Options {
     std::string lang;          // "" : the system language
     std::string inputScript;   // headless input script file
     bool help = false;
+    bool version = false;
+
+    // Window only.
+    bool frameTimeSet = false;  // --frame-time given: the game clock steps by frameTime every frame
+    int width = 1280, height = 720;
+    int fpsCap = 60;           // 0: no cap beyond vertical sync
+    bool vsync = true;
+    std::string audio = "auto";  // auto (device when one opens, else null), device, null
+    std::string screenshot;      // PNG written after the last frame
+    std::vector<std::pair<int64_t, std::string>> screenshotsAt;  // PNGs after given frames
+    bool timings = false;        // print frame-time figures at exit
 };
 
 // Parses argv; on a wrong argument returns nothing and sets `error`.

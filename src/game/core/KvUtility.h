@@ -1,5 +1,6 @@
 #pragma once
 // KvUtility: the toolkit's stateless helpers, grouped by concern in the headers below.
+#include "game/core/KvUtilityCollider.h"
 #include "game/core/KvUtilityMarkup.h"
 #include "game/core/KvUtilityMath.h"
 #include "game/core/KvUtilityScene.h"

@@ -3,7 +3,9 @@
 // `actionInStateExit`) and finish, or act once after `time` seconds in the state (real seconds
 // with `realTime`) and finish. The effect is a plain function of the machine and the parameters.
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/Time.h"
 #include "platform/fsm/Action.h"
@@ -11,6 +13,13 @@
 #include "platform/fsm/StateMachine.h"
 
 namespace bridge {
+
+// The text of every parameter of a list, each read from the machine's variables where it is bound.
+inline std::vector<std::string> ParamTexts(const fsm::StateMachine& m, const std::vector<fsm::Param>& list) {
+    std::vector<std::string> out;
+    for (const fsm::Param& p : list) out.push_back(p.ReadString(m));
+    return out;
+}
 
 using Effect = std::function<void(fsm::StateMachine& machine, const fsm::ParamSet& params)>;
 

@@ -26,11 +26,6 @@ std::string TextAt(const fsm::StateMachine& m, const std::vector<Param>& list, s
     return i < list.size() ? list[i].ReadString(m) : std::string();
 }
 
-std::vector<std::string> Texts(const fsm::StateMachine& m, const std::vector<Param>& list) {
-    std::vector<std::string> out;
-    for (const Param& p : list) out.push_back(p.ReadString(m));
-    return out;
-}
 
 void StoreAt(fsm::StateMachine& m, const std::vector<Param>& list, size_t i, engine::GameObject* obj) {
     if (i < list.size()) list[i].Write(m, engine::Value(obj));
@@ -82,7 +77,7 @@ void Quit(fsm::StateMachine& m, const fsm::ParamSet& p) {
     GameObjectProvider* gop = GameObjectProvider::Instance();
     if (!gop) return;
     const bool disable = p.Get("forcedDisable").ReadBool(m);
-    for (const std::string& key : Texts(m, p.List("keys"))) {
+    for (const std::string& key : ParamTexts(m, p.List("keys"))) {
         if (disable)
             gop->DisableObject(key);
         else
@@ -93,7 +88,7 @@ void Quit(fsm::StateMachine& m, const fsm::ParamSet& p) {
 void QuitAll(fsm::StateMachine& m, const fsm::ParamSet& p) {
     GameObjectProvider* gop = GameObjectProvider::Instance();
     if (!gop) return;
-    const std::vector<std::string> except = Texts(m, p.List("exceptObj"));
+    const std::vector<std::string> except = ParamTexts(m, p.List("exceptObj"));
     if (p.Get("forcedDisable").ReadBool(m))
         gop->DisableAllActivedObject(except);
     else
@@ -103,7 +98,7 @@ void QuitAll(fsm::StateMachine& m, const fsm::ParamSet& p) {
 void Refresh(fsm::StateMachine& m, const fsm::ParamSet& p) {
     GameObjectProvider* gop = GameObjectProvider::Instance();
     if (!gop) return;
-    for (const std::string& key : Texts(m, p.List("keys"))) {
+    for (const std::string& key : ParamTexts(m, p.List("keys"))) {
         const auto* list = gop->GetObjectList(key);
         if (!list) continue;
         for (const auto& obj : *list) {

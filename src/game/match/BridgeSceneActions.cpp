@@ -1,4 +1,5 @@
 #include "game/match/BridgeSceneActions.h"
+#include "game/match/BridgeActionForms.h"
 
 #include <memory>
 #include <string>
@@ -25,12 +26,6 @@ void Cover(const char* method) {
     if (!cover) return;
     if (const engine::MethodInfo* m = engine::TypeRegistry::Instance().FindMethod(*cover, method))
         m->invoke(*cover, {});
-}
-
-std::vector<std::string> Texts(const fsm::StateMachine& m, const std::vector<Param>& list) {
-    std::vector<std::string> out;
-    for (const Param& p : list) out.push_back(p.ReadString(m));
-    return out;
 }
 
 // Counts seconds the way both transitions do.
@@ -105,7 +100,7 @@ class SceneTransitionAction : public fsm::Action {
         GameObjectProvider* gop = GameObjectProvider::Instance();
         if (!gop) return;
         gop->DisableAllActivedObject();
-        for (const std::string& name : Texts(Machine(), _startupObjs)) gop->StartupObject(name);
+        for (const std::string& name : ParamTexts(Machine(), _startupObjs)) gop->StartupObject(name);
     }
 
     Param _sceneName, _transtionTime, _finishEvent, _realTime;
@@ -139,7 +134,7 @@ class TransitionAction : public fsm::Action {
         if (timer < _transtionTime.ReadFloat(Machine())) return;
         GameObjectProvider* gop = GameObjectProvider::Instance();
         if (gop && !_dontClear.ReadBool(Machine())) {
-            const std::vector<std::string> except = Texts(Machine(), _quitExceptObj);
+            const std::vector<std::string> except = ParamTexts(Machine(), _quitExceptObj);
             if (_forcedDisable.ReadBool(Machine()))
                 gop->DisableAllActivedObject(except);
             else

@@ -54,6 +54,15 @@ engine::Component* ResolveTarget(const std::string& typeName) {
     return FirstLiveOfType(typeName);
 }
 
+std::optional<engine::Value> CallTargetMethod(const std::string& typeName, const std::string& method,
+                                              const std::vector<engine::Value>& args) {
+    engine::Component* target = ResolveTarget(typeName);
+    if (!target) return std::nullopt;
+    const engine::MethodInfo* info = engine::TypeRegistry::Instance().FindMethod(*target, method);
+    if (!info) return std::nullopt;
+    return info->invoke(*target, args);
+}
+
 fsm::StateGraphRunner* MachineOf(const std::string& typeName) {
     const Target* t = Find(typeName);
     if (!t || !t->machine) return nullptr;

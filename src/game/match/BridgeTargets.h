@@ -6,9 +6,12 @@
 // still found, as the first live component whose registered type has that name, so graphs may name
 // types that live in libraries above this one.
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Value.h"
 
 namespace fsm {
 class StateGraphRunner;
@@ -38,6 +41,13 @@ void ClearTargets();
 engine::Component* ResolveTarget(const std::string& typeName);
 // The state machine owned by the current target of `typeName`; null without a target or a machine.
 fsm::StateGraphRunner* MachineOf(const std::string& typeName);
+
+// Calls the registered method `method` of the current target of `typeName` (ResolveTarget) with
+// `args`, so that a library can drive a component of a library above it by name. Nothing happens
+// and nullopt answers when there is no target or its type has no such method; otherwise the
+// method's answer (the empty value for a method without one).
+std::optional<engine::Value> CallTargetMethod(const std::string& typeName, const std::string& method,
+                                              const std::vector<engine::Value>& args = {});
 
 // The application's main state machine and the running match's state machine.
 inline fsm::StateGraphRunner* MainMachine() {

@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/ui/ReplayEffect.h"
 #include "platform/engine/Time.h"
 
 namespace {
-
-void Replay(engine::GameObject* obj) {
-    if (!obj) return;
-    obj->SetActive(false);
-    obj->SetActive(true);
-}
 
 // One frame of the glide from `from` towards `to`.
 float Glide(float from, float to, float speed) {
@@ -28,7 +23,7 @@ void KvGaugeLerpAnim::SetVal(float v) {
         isStarted = true;
         SetFillAmount(v);
     } else {
-        Replay(effectObject);
+        ReplayEffect(effectObject);
     }
 }
 
@@ -62,7 +57,7 @@ void KvGaugeLerpScaleAnim::SetVal(float v) {
         isStarted = true;
         SetFillAmount(v);
     } else {
-        Replay(effectObject);
+        ReplayEffect(effectObject);
     }
 }
 

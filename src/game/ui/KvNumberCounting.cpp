@@ -2,17 +2,8 @@
 
 #include "game/core/KvUtilityText.h"
 #include "game/core/NumberFormat.h"
+#include "game/ui/ReplayEffect.h"
 #include "platform/tween/EngineTweens.h"
-
-namespace {
-
-void Replay(engine::GameObject* obj) {
-    if (!obj) return;
-    obj->SetActive(false);
-    obj->SetActive(true);
-}
-
-}  // namespace
 
 void KvNumberCounting::SetVal(int64_t v) {
     val = v;
@@ -21,7 +12,7 @@ void KvNumberCounting::SetVal(int64_t v) {
         isStarted = true;
     } else if (v != oldNum) {
         CountTo(v);
-        Replay(effectObject);
+        ReplayEffect(effectObject);
     }
     oldNum = val;
 }
@@ -83,7 +74,7 @@ void KvNumberCounting::Show(int64_t n) {
     const std::string text = NumberText(n);
     if (auto* label = Label()) label->text = text;
     if (effectLable) {
-        Replay(effectLable->gameObject());
+        ReplayEffect(effectLable->gameObject());
         effectLable->text = text;
     }
 }

@@ -1,15 +1,7 @@
 #include "game/ui/KvSelect.h"
+#include "game/core/KvUtilityMath.h"
 
 #include "platform/tween/EngineTweens.h"
-
-namespace {
-
-engine::GameObject* At(const std::vector<engine::Handle<engine::GameObject>>& list, int num) {
-    if (num < 0 || num >= static_cast<int>(list.size())) return nullptr;
-    return list[static_cast<size_t>(num)].Get();
-}
-
-}  // namespace
 
 void KvSelect::Select(int num, bool isAnimation) {
     currentSelect = num;
@@ -30,7 +22,7 @@ void KvSelect::OnEnable() {
 }
 
 engine::GameObject* KvSelectPosition::Pose(int num) const {
-    return At(posSelect, num);
+    return KvUtility::getObjectFromList(posSelect, num).Get();
 }
 
 void KvSelectPosition::Place(engine::GameObject* pose) {
@@ -71,7 +63,7 @@ void KvSelectPosition::ActivateSelectImmediatley(int num) {
 }
 
 engine::GameObject* KvSelectRotate::Pose(int num) const {
-    return At(rotSelect, num);
+    return KvUtility::getObjectFromList(rotSelect, num).Get();
 }
 
 void KvSelectRotate::ActivateSelect(int num) {

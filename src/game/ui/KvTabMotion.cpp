@@ -1,15 +1,7 @@
 // The tabs that may glide: scales and the marker.
+#include "game/core/KvUtilityMath.h"
 #include "game/ui/KvTab.h"
 #include "platform/tween/EngineTweens.h"
-
-namespace {
-
-engine::GameObject* At(const std::vector<engine::Handle<engine::GameObject>>& list, int num) {
-    if (num < 0 || num >= static_cast<int>(list.size())) return nullptr;
-    return list[static_cast<size_t>(num)].Get();
-}
-
-}  // namespace
 
 void KvTabScaleSelect::ActivateEntity(int num) {
     ScaleTo(num, activateScle);
@@ -20,7 +12,7 @@ void KvTabScaleSelect::DeactivateEntity(int num) {
 }
 
 void KvTabScaleSelect::ScaleTo(int num, const engine::Vec3& scale) {
-    engine::GameObject* go = At(tabs, num);
+    engine::GameObject* go = KvUtility::getObjectFromList(tabs, num).Get();
     if (!go) return;
     if (!animateSelect) {
         go->transform()->SetLocalScale(scale);
@@ -35,7 +27,7 @@ void KvTabPosSelect::OutOfRange() {
 }
 
 void KvTabPosSelect::ActivateEntity(int num) {
-    engine::GameObject* face = At(tabs, num);
+    engine::GameObject* face = KvUtility::getObjectFromList(tabs, num).Get();
     engine::GameObject* marker = selectObj.Get();
     if (!face || !marker) return;
     marker->SetActive(true);

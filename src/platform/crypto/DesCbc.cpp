@@ -9,11 +9,11 @@ namespace crypto {
 
 namespace {
 
-constexpr std::string_view kName = "DES-CBC";
+constexpr std::string_view kDesCbcName = "DES-CBC";
 
 Result<Bytes> CheckSizes(ByteView key, ByteView iv) {
-    if (key.size() != kDesKeySize) return detail::SizeError(kName, "key", kDesKeySize, key.size());
-    if (iv.size() != kDesIvSize) return detail::SizeError(kName, "iv", kDesIvSize, iv.size());
+    if (key.size() != kDesKeySize) return detail::SizeError(kDesCbcName, "key", kDesKeySize, key.size());
+    if (iv.size() != kDesIvSize) return detail::SizeError(kDesCbcName, "iv", kDesIvSize, iv.size());
     return Result<Bytes>::Success({});
 }
 
@@ -22,13 +22,13 @@ Result<Bytes> CheckSizes(ByteView key, ByteView iv) {
 Result<Bytes> EncryptDesCbc(ByteView plain, ByteView key, ByteView iv) {
     if (auto sizes = CheckSizes(key, iv); !sizes) return sizes;
     CryptoPP::CBC_Mode<CryptoPP::DES>::Encryption mode;
-    return detail::EncryptPadded(mode, key, iv, plain, kName);
+    return detail::EncryptPadded(mode, key, iv, plain, kDesCbcName);
 }
 
 Result<Bytes> DecryptDesCbc(ByteView cipher, ByteView key, ByteView iv) {
     if (auto sizes = CheckSizes(key, iv); !sizes) return sizes;
     CryptoPP::CBC_Mode<CryptoPP::DES>::Decryption mode;
-    return detail::DecryptPadded(mode, key, iv, cipher, kName);
+    return detail::DecryptPadded(mode, key, iv, cipher, kDesCbcName);
 }
 
 }  // namespace crypto

@@ -9,22 +9,22 @@ namespace crypto {
 
 namespace {
 
-constexpr std::string_view kName = "3DES-ECB";
+constexpr std::string_view kTripleDesName = "3DES-ECB";
 
 }  // namespace
 
 Result<Bytes> EncryptTripleDesEcb(ByteView plain, ByteView key) {
     if (key.size() != kTripleDesKeySize)
-        return detail::SizeError(kName, "key", kTripleDesKeySize, key.size());
+        return detail::SizeError(kTripleDesName, "key", kTripleDesKeySize, key.size());
     CryptoPP::ECB_Mode<CryptoPP::DES_EDE2>::Encryption mode;
-    return detail::EncryptPadded(mode, key, {}, plain, kName);
+    return detail::EncryptPadded(mode, key, {}, plain, kTripleDesName);
 }
 
 Result<Bytes> DecryptTripleDesEcb(ByteView cipher, ByteView key) {
     if (key.size() != kTripleDesKeySize)
-        return detail::SizeError(kName, "key", kTripleDesKeySize, key.size());
+        return detail::SizeError(kTripleDesName, "key", kTripleDesKeySize, key.size());
     CryptoPP::ECB_Mode<CryptoPP::DES_EDE2>::Decryption mode;
-    return detail::DecryptPadded(mode, key, {}, cipher, kName);
+    return detail::DecryptPadded(mode, key, {}, cipher, kTripleDesName);
 }
 
 }  // namespace crypto

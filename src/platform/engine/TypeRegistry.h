@@ -6,6 +6,7 @@
 //       .Field("speed", &Spinner::speed)
 //       .Field("target", &Spinner::target)   // Handle<GameObject>: {"object": "Path/To/It"}
 //       .Method("Spin", &Spinner::Spin);
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -131,6 +132,63 @@ Value Invoke(T& self, R (T::*fn)(A...), const std::vector<Value>& args, std::ind
     }
 }
 
+// A pointer to a member kept as plain bytes. Field and method entries hold one of these and a plain
+// function instantiated per member type, so that every field of a given type (and every method)
+// shares one callable type: a std::function per distinct lambda made registration files slow to
+// compile.
+struct MemberBytes {
+    alignas(std::max_align_t) unsigned char bytes[16] = {};
+
+    template <class P>
+    static MemberBytes Of(P member) {
+        static_assert(sizeof(P) <= sizeof(bytes) && std::is_trivially_copyable_v<P>);
+        MemberBytes b;
+        std::memcpy(b.bytes, &member, sizeof(P));
+        return b;
+    }
+    template <class P>
+    P As() const {
+        P member;
+        std::memcpy(&member, bytes, sizeof(P));
+        return member;
+    }
+};
+
+template <class T, class F, class Owner>
+F& FieldOf(const MemberBytes& member, Component& c) {
+    return static_cast<T&>(c).*(member.As<F Owner::*>());
+}
+
+template <class F>
+struct FieldReader {
+    F& (*locate)(const MemberBytes&, Component&);
+    MemberBytes member;
+    void operator()(Component& c, const nlohmann::json& j, LoadContext& ctx) const {
+        FieldCodec<F>::Read(locate(member, c), j, ctx);
+    }
+};
+
+template <class F>
+struct FieldWriter {
+    F& (*locate)(const MemberBytes&, Component&);
+    MemberBytes member;
+    nlohmann::json operator()(const Component& c, SaveContext& ctx) const {
+        // Writing reads the field only; the locator is shared with the reader.
+        return FieldCodec<F>::Write(locate(member, const_cast<Component&>(c)), ctx);
+    }
+};
+
+template <class T, class Owner, class R, class... A>
+Value CallMember(const MemberBytes& member, Component& c, const std::vector<Value>& args) {
+    return Invoke<Owner>(static_cast<T&>(c), member.As<R (Owner::*)(A...)>(), args, std::index_sequence_for<A...>{});
+}
+
+struct MethodCaller {
+    Value (*call)(const MemberBytes&, Component&, const std::vector<Value>&);
+    MemberBytes member;
+    Value operator()(Component& c, const std::vector<Value>& args) const { return call(member, c, args); }
+};
+
 }  // namespace detail
 
 template <class T>
@@ -151,12 +209,9 @@ public:
         FieldInfo f;
         f.name = name;
         f.typeName = FieldCodec<F>::Name();
-        f.read = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-            FieldCodec<F>::Read(static_cast<T&>(c).*member, j, ctx);
-        };
-        f.write = [member](const Component& c, SaveContext& ctx) {
-            return FieldCodec<F>::Write(static_cast<const T&>(c).*member, ctx);
-        };
+        const auto bytes = detail::MemberBytes::Of(member);
+        f.read = detail::FieldReader<F>{&detail::FieldOf<T, F, Owner>, bytes};
+        f.write = detail::FieldWriter<F>{&detail::FieldOf<T, F, Owner>, bytes};
         Replace(_info.fields, std::move(f));
         return *this;
     }
@@ -167,9 +222,7 @@ public:
         m.name = name;
         m.paramKinds = {detail::KindOf<A>()...};
         m.returnKind = detail::KindOf<R>();
-        m.invoke = [fn](Component& c, const std::vector<Value>& args) {
-            return detail::Invoke<Owner>(static_cast<T&>(c), fn, args, std::index_sequence_for<A...>{});
-        };
+        m.invoke = detail::MethodCaller{&detail::CallMember<T, Owner, R, A...>, detail::MemberBytes::Of(fn)};
         Replace(_info.methods, std::move(m));
         return *this;
     }
@@ -180,9 +233,7 @@ public:
         m.name = name;
         m.paramKinds = {detail::KindOf<A>()...};
         m.returnKind = detail::KindOf<R>();
-        m.invoke = [fn](Component& c, const std::vector<Value>& args) {
-            return CallConst(static_cast<const T&>(c), fn, args, std::index_sequence_for<A...>{});
-        };
+        m.invoke = detail::MethodCaller{&CallConstMember<Owner, R, A...>, detail::MemberBytes::Of(fn)};
         Replace(_info.methods, std::move(m));
         return *this;
     }
@@ -203,6 +254,11 @@ public:
     }
 
 private:
+    template <class Owner, class R, class... A>
+    static Value CallConstMember(const detail::MemberBytes& member, Component& c, const std::vector<Value>& args) {
+        return CallConst(static_cast<const T&>(c), member.As<R (Owner::*)(A...) const>(), args,
+                         std::index_sequence_for<A...>{});
+    }
     template <class R, class Owner, class... A, size_t... I>
     static Value CallConst(const T& self, R (Owner::*fn)(A...) const, const std::vector<Value>& args,
                            std::index_sequence<I...>) {

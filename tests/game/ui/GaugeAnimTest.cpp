@@ -2,6 +2,7 @@
 
 #include "game/ui/KvGaugeLerpAnim.h"
 #include "platform/ui/Image.h"
+#include "support/EnableCounter.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -9,11 +10,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-class EnableCounter : public engine::Component {
-  public:
-    int enables = 0;
-    void OnEnable() override { ++enables; }
-};
+using testsupport::EnableCounter;
 
 class GaugeAnimTest : public testsupport::EngineTest {};
 

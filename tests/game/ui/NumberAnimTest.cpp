@@ -8,6 +8,7 @@
 #include "platform/engine/Time.h"
 #include "platform/tween/EngineTweens.h"
 #include "platform/ui/Text.h"
+#include "support/EnableCounter.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -15,12 +16,7 @@ namespace {
 using engine::GameObject;
 using engine::ui::Text;
 
-// Counts how often its object is switched on: effects are replayed by switching them off and on.
-class EnableCounter : public engine::Component {
-  public:
-    int enables = 0;
-    void OnEnable() override { ++enables; }
-};
+using testsupport::EnableCounter;
 
 class NumberCountingTest : public testsupport::EngineTest {
   protected:

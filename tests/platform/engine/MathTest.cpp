@@ -4,16 +4,13 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Random.h"
 #include "support/EngineFixture.h"
+#include "support/VecExpect.h"
 
 using namespace engine;
 
 namespace {
 
-void ExpectNear(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using testsupport::ExpectNear;
 
 TEST(Math, EulerOrderIsRollPitchYaw) {
     // Yaw 90 turns forward to +x; pitch 90 turns forward down; roll 90 turns up to -x.
@@ -24,7 +21,8 @@ TEST(Math, EulerOrderIsRollPitchYaw) {
                           glm::angleAxis(0.2f, Vec3(0, 0, 1));
     const Quat direct = EulerToQuat(Vec3(0.3f, 0.5f, 0.2f) * kRad2Deg);
     EXPECT_NEAR(std::abs(glm::dot(composed, direct)), 1.f, 1e-6f);
-    for (Vec3 e : {Vec3(10, 20, 30), Vec3(350, 45, 0), Vec3(0, 270, 15)}) ExpectNear(QuatToEuler(EulerToQuat(e)), e, 1e-2f);
+    for (Vec3 e : {Vec3(10, 20, 30), Vec3(350, 45, 0), Vec3(0, 270, 15)})
+        ExpectNear(QuatToEuler(EulerToQuat(e)), e, 1e-2f);
 }
 
 TEST(Math, LookRotationAndAngles) {

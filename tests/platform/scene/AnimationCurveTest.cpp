@@ -10,12 +10,12 @@ using nlohmann::json;
 
 namespace {
 
-AnimationCurve Parse(const char* text) {
+AnimationCurve ParseCurve(const char* text) {
     return AnimationCurve::FromJson(json::parse(text), ContentWhere{"test.json", "", "", "c"});
 }
 
 TEST(AnimationCurve, LinearMidpointsAndFlatOutsideTheKeys) {
-    const AnimationCurve c = Parse("[[0, 0], [0.5, 2], [1, 0]]");
+    const AnimationCurve c = ParseCurve("[[0, 0], [0.5, 2], [1, 0]]");
     EXPECT_FLOAT_EQ(c.Evaluate(0.25f), 1.f);
     EXPECT_FLOAT_EQ(c.Evaluate(0.5f), 2.f);
     EXPECT_FLOAT_EQ(c.Evaluate(0.75f), 1.f);
@@ -25,13 +25,13 @@ TEST(AnimationCurve, LinearMidpointsAndFlatOutsideTheKeys) {
 }
 
 TEST(AnimationCurve, SmoothEasesAtTheEndsAndNeverSwingsPastAKey) {
-    const AnimationCurve ease = Parse(R"({"interpolation": "smooth", "keys": [[0, 0], [1, 1]]})");
+    const AnimationCurve ease = ParseCurve(R"({"interpolation": "smooth", "keys": [[0, 0], [1, 1]]})");
     EXPECT_FLOAT_EQ(ease.Evaluate(0.5f), 0.5f);
     EXPECT_FLOAT_EQ(ease.Evaluate(0.25f), 0.15625f) << "smoothstep between two flat ends";
 
     // A jump: a peak in the middle is flat, so the top of the arc is the key itself.
     const AnimationCurve jump =
-        Parse(R"({"interpolation": "smooth", "keys": [[0, 0], [0.3, 0.8], [0.6, 0]]})");
+        ParseCurve(R"({"interpolation": "smooth", "keys": [[0, 0], [0.3, 0.8], [0.6, 0]]})");
     EXPECT_FLOAT_EQ(jump.Evaluate(0.3f), 0.8f);
     float top = 0;
     for (int i = 0; i <= 600; ++i) top = std::max(top, jump.Evaluate(i * 0.001f));
@@ -40,7 +40,7 @@ TEST(AnimationCurve, SmoothEasesAtTheEndsAndNeverSwingsPastAKey) {
 
     // Rising then holding: the middle key's slope is limited, so the path stays within [0, 1].
     const AnimationCurve hold =
-        Parse(R"({"interpolation": "smooth", "keys": [[0, 0], [0.1, 0.9], [1, 1], [2, 1]]})");
+        ParseCurve(R"({"interpolation": "smooth", "keys": [[0, 0], [0.1, 0.9], [1, 1], [2, 1]]})");
     for (int i = 0; i <= 200; ++i) {
         const float v = hold.Evaluate(i * 0.01f);
         EXPECT_GE(v, 0.f);
@@ -50,12 +50,12 @@ TEST(AnimationCurve, SmoothEasesAtTheEndsAndNeverSwingsPastAKey) {
 
 TEST(AnimationCurve, ExplicitTangentsStepsAndOrder) {
     // A straight line written as a smooth curve with its own slopes.
-    const AnimationCurve line = Parse(R"({"interpolation": "smooth", "keys": [
+    const AnimationCurve line = ParseCurve(R"({"interpolation": "smooth", "keys": [
         {"time": 0, "value": 0, "outTangent": 2}, {"time": 1, "value": 2, "inTangent": 2}]})");
     EXPECT_NEAR(line.Evaluate(0.25f), 0.5f, 1e-6f);
 
     // Keys given out of order are sorted; two keys at one time make a step.
-    const AnimationCurve step = Parse("[[1, 5], [0, 0], [1, 10], [2, 10]]");
+    const AnimationCurve step = ParseCurve("[[1, 5], [0, 0], [1, 10], [2, 10]]");
     EXPECT_FLOAT_EQ(step.Evaluate(0.5f), 2.5f);
     EXPECT_FLOAT_EQ(step.Evaluate(1.f), 10.f);
     EXPECT_FLOAT_EQ(step.Evaluate(1.5f), 10.f);
@@ -69,7 +69,7 @@ TEST(AnimationCurve, ExplicitTangentsStepsAndOrder) {
 
 TEST(AnimationCurve, JsonRoundTripAndFaults) {
     const AnimationCurve c =
-        Parse(R"({"interpolation": "smooth", "keys": [[0, 1], {"time": 2, "value": 3, "inTangent": 0}]})");
+        ParseCurve(R"({"interpolation": "smooth", "keys": [[0, 1], {"time": 2, "value": 3, "inTangent": 0}]})");
     const AnimationCurve back = AnimationCurve::FromJson(c.ToJson(), {});
     EXPECT_EQ(back.Interpolation(), CurveInterpolation::Smooth);
     for (float t : {0.f, 0.7f, 1.3f, 2.f}) EXPECT_FLOAT_EQ(back.Evaluate(t), c.Evaluate(t));
@@ -88,7 +88,7 @@ TEST(AnimationCurve, JsonRoundTripAndFaults) {
     };
     for (const Bad& b : cases) {
         try {
-            Parse(b.text);
+            ParseCurve(b.text);
             ADD_FAILURE() << b.text << " was accepted";
         } catch (const ContentError& e) {
             EXPECT_NE(std::string(e.what()).find(b.message), std::string::npos) << e.what();

@@ -5,16 +5,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/scene/Camera.h"
 #include "support/EngineFixture.h"
+#include "support/VecExpect.h"
 
 using namespace engine;
 
 namespace {
 
-void ExpectNear(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using testsupport::ExpectNear;
 
 class CameraTest : public testsupport::EngineTest {
   protected:

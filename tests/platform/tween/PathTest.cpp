@@ -5,6 +5,7 @@
 
 #include "TweenFixture.h"
 #include "platform/tween/Path.h"
+#include "support/VecExpect.h"
 
 namespace tween {
 namespace {
@@ -12,11 +13,7 @@ namespace {
 using engine::Quat;
 using engine::Vec3;
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testsupport::ExpectNear;
 
 TEST(Path, CatmullRomPassesThroughEveryPoint) {
     const std::vector<Vec3> points{{0, 0, 0}, {1, 2, 0}, {3, -1, 1}, {4, 0, 0}};

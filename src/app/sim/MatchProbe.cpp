@@ -1,0 +1,63 @@
+#include "app/sim/MatchProbe.h"
+
+#include "game/match/GameData.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Transform.h"
+#include "platform/scene/Animator.h"
+
+namespace sim::probe {
+
+namespace {
+
+engine::GameObject* Live(engine::Handle<engine::GameObject>& h) {
+    engine::GameObject* o = h.Get();
+    return o && o->ActiveInHierarchy() ? o : nullptr;
+}
+
+}  // namespace
+
+std::optional<engine::Vec3> BallPosition() {
+    engine::GameObject* ball = Live(GameData::ballObj);
+    if (!ball) return std::nullopt;
+    return ball->transform()->Position();
+}
+
+std::optional<engine::Vec3> KeeperPosition() {
+    engine::GameObject* keeper = Live(GameData::keeperObj);
+    if (!keeper) return std::nullopt;
+    return keeper->transform()->Position();
+}
+
+std::optional<engine::Vec3> KeeperChest() {
+    auto p = KeeperPosition();
+    if (!p) return std::nullopt;
+    return *p + engine::Vec3(0, 1.15f, 0);
+}
+
+std::string KeeperAnimState() {
+    engine::GameObject* keeper = Live(GameData::keeperObj);
+    if (!keeper) return "";
+    auto* anim = keeper->GetComponent<engine::Animator>();
+    return anim ? anim->GetCurrentStateInfo().name : std::string();
+}
+
+std::optional<TargetView> Target() {
+    engine::GameObject* t = engine::Engine::Current().Find("Goal/TargetFrame/Target");
+    if (!t || !t->ActiveInHierarchy()) return std::nullopt;
+    TargetView v;
+    v.centre = t->transform()->Position();
+    v.radius = t->transform()->LocalScale().x / 2;
+    return v;
+}
+
+WallView Wall() {
+    WallView w;
+    engine::GameObject* anchor = engine::Engine::Current().Find("DefenseAnchor");
+    if (!anchor) return w;
+    for (engine::Transform* child : anchor->transform()->Children())
+        if (child->gameObject()->ActiveInHierarchy() && !child->gameObject()->DestroyRequested()) ++w.size;
+    w.centre = anchor->transform()->Position() + engine::Vec3(0, 1.0f, 0);
+    return w;
+}
+
+}  // namespace sim::probe

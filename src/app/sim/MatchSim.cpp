@@ -1,0 +1,644 @@
+#include "app/sim/MatchSim.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <set>
+
+#include "app/common/Game.h"
+#include "app/common/ProgressTrace.h"
+#include "app/sim/MatchProbe.h"
+#include "app/sim/ProfileSnapshot.h"
+#include "app/sim/SwipeBot.h"
+#include "app/sim/SwipePath.h"
+#include "game/catalog/ItemStatic.h"
+#include "game/catalog/LeagueStatic.h"
+#include "game/catalog/MissionDailyManager.h"
+#include "game/match/BridgeButtons.h"
+#include "game/match/BridgeTargets.h"
+#include "game/match/DataClass.h"
+#include "game/match/GameControl.h"
+#include "game/match/GameData.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/HeadlessDriver.h"
+#include "platform/engine/Paths.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/fsm/StateGraphRunner.h"
+#include "platform/scene/Camera.h"
+#include "platform/ui/RectTransform.h"
+
+namespace sim {
+
+namespace {
+
+const std::set<std::string>& MatchEvents() {
+    static const std::set<std::string> events{"START", "SHOOT", "GOALIN", "NOGOAL", "FENCE", "TIMEOVER",
+                                              "CONTINUE", "SKIP", "BG_LOADED", "GAMEOVER", "WIN", "GAMEEND"};
+    return events;
+}
+
+bool IsReadyState(const std::string& s) { return s == "Ready" || s == "VsReady"; }
+bool IsKickState(const std::string& s) { return s == "ShootIdle" || s == "VsShootIdle"; }
+bool IsFlightState(const std::string& s) { return s == "shooting" || s == "VsShooting" || s == "lastShooting"; }
+
+struct Pointer {
+    int64_t frame = 0;
+    engine::InputEvent::Kind kind = engine::InputEvent::Kind::Down;
+    engine::Vec2 pos{0};
+    std::string key;
+};
+
+void Feed(engine::Engine& eng, const Pointer& p) {
+    engine::Input& in = eng.input();
+    switch (p.kind) {
+        case engine::InputEvent::Kind::Down:
+            in.TouchDown(0, p.pos);
+            in.MouseDown(0, p.pos);
+            break;
+        case engine::InputEvent::Kind::Move:
+            in.TouchMove(0, p.pos);
+            in.MouseMove(p.pos);
+            break;
+        case engine::InputEvent::Kind::Up:
+            in.TouchUp(0, p.pos);
+            in.MouseUp(0, p.pos);
+            break;
+        case engine::InputEvent::Kind::Key: {
+            const engine::Key k = p.key == "escape"      ? engine::Key::Escape
+                                  : p.key == "backspace" ? engine::Key::Backspace
+                                  : p.key == "space"     ? engine::Key::Space
+                                                         : engine::Key::Return;
+            in.KeyDown(k);
+            in.KeyUp(k);
+            break;
+        }
+    }
+}
+
+double CpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+float Round(float v, float step = 1000.f) { return std::round(v * step) / step; }
+
+engine::Vec2 ScreenOf(const engine::Vec3& world) {
+    const engine::Camera* cam = engine::Camera::Main();
+    if (!cam) return engine::Vec2(0);
+    const engine::Vec3 s = cam->WorldToScreenPoint(world);
+    return engine::Vec2(Round(s.x, 10), Round(s.y, 10));
+}
+
+engine::Vec2 ScreenCentre(engine::Engine& eng) {
+    return engine::Vec2(eng.ScreenWidth() / 2.f, eng.ScreenHeight() / 2.f);
+}
+
+// A world point on the goal line seen through the match camera, or a place on the screen.
+std::optional<engine::Vec2> Resolve(const ScriptPoint& p) {
+    using K = ScriptPoint::Kind;
+    auto onScreen = [](std::optional<engine::Vec3> w) -> std::optional<engine::Vec2> {
+        if (!w) return std::nullopt;
+        return ScreenOf(*w);
+    };
+    switch (p.kind) {
+        case K::Pixels: return p.value;
+        case K::Ball: return onScreen(probe::BallPosition());
+        case K::Goal: return ScreenOf(engine::Vec3(p.value.x, p.value.y, kAimSurfaceZ));
+        case K::Keeper: {
+            auto k = probe::KeeperChest();
+            if (!k) return std::nullopt;
+            return ScreenOf(*k + engine::Vec3(p.value.x, p.value.y, 0));
+        }
+        case K::Wall: {
+            const probe::WallView w = probe::Wall();
+            if (w.size == 0) return std::nullopt;
+            return ScreenOf(w.centre + engine::Vec3(p.value.x, p.value.y, 0));
+        }
+        case K::Target: {
+            auto t = probe::Target();
+            if (!t) return std::nullopt;
+            return ScreenOf(engine::Vec3(t->centre.x + p.value.x, t->centre.y + p.value.y, kAimSurfaceZ));
+        }
+    }
+    return std::nullopt;
+}
+
+std::string PointText(const ScriptPoint& p) {
+    using K = ScriptPoint::Kind;
+    auto off = [&](const char* name) {
+        if (p.value.x == 0 && p.value.y == 0) return std::string(name);
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%s:%g,%g", name, p.value.x, p.value.y);
+        return std::string(buf);
+    };
+    switch (p.kind) {
+        case K::Pixels: return off("pixels");
+        case K::Ball: return "@ball";
+        case K::Keeper: return off("@keeper");
+        case K::Wall: return off("@wall");
+        case K::Target: return off("@target");
+        case K::Goal: return off("@goal");
+    }
+    return "";
+}
+
+// The goal area of a goal-line point, as the match scores it.
+std::string AreaName(const engine::Vec3& p) {
+    if (p.y > 2.4f || p.y < 0 || std::fabs(p.x) > 3.6f) return "NoHit";
+    const bool top = p.y > 2.0f;
+    if (p.x < -3.1999998f) return top ? "LeftTop" : "Left";
+    if (p.x > 3.1999998f) return top ? "RightTop" : "Right";
+    return top ? "Top" : "Center";
+}
+
+// The player's and equipped ball's stats, as the swipe input reads them.
+struct KickStats {
+    float windDamp = 1;
+    float maxSpin = 10;
+};
+KickStats ReadKickStats() {
+    KickStats k;
+    UserData* u = DataClass::Profile();
+    if (!u) return k;
+    const int accuracy = u->playerStat ? static_cast<int>(u->playerStat->accuracy) : 0;
+    const int spin = u->playerStat ? static_cast<int>(u->playerStat->spin) : 0;
+    int ballAccuracy = 0, ballSpin = 0;
+    if (const ItemStatic* ball = u->GetEquippedItemStaticOf(ItemType::Ball)) {
+        ballAccuracy = ball->accuracy;
+        ballSpin = ball->spin;
+    }
+    k.windDamp = (accuracy + 2 * ballAccuracy) * 0.2667f + 1;
+    k.maxSpin = static_cast<float>(spin + 2 * ballSpin + 10);
+    return k;
+}
+
+class Player {
+  public:
+    virtual ~Player() = default;
+    virtual void OnState(const std::string& state, int64_t frame) = 0;
+    // Pointer events due at `frame`, and the swipe just begun, if any.
+    virtual void Pump(int64_t frame, std::vector<Pointer>& out, std::optional<SwipeRecord>& swipe) = 0;
+    virtual bool Exhausted() const { return false; }
+    std::vector<std::string> problems;
+};
+
+void AddSwipe(const std::vector<engine::Vec2>& path, int64_t frame, std::deque<Pointer>& queue) {
+    queue.push_back({frame, engine::InputEvent::Kind::Down, path.front(), {}});
+    for (size_t k = 1; k < path.size(); ++k)
+        queue.push_back({frame + static_cast<int64_t>(k), engine::InputEvent::Kind::Move, path[k], {}});
+    queue.push_back({frame + static_cast<int64_t>(path.size()), engine::InputEvent::Kind::Up, path.back(), {}});
+}
+
+class BotPlayer : public Player {
+  public:
+    BotPlayer(uint32_t seed, float skill, engine::Engine& eng) : _bot(seed, skill), _eng(eng) {}
+
+    void OnState(const std::string& state, int64_t frame) override {
+        if (IsReadyState(state)) _tapAt = frame + 45;
+        if (IsKickState(state)) _swipeAt = frame + _bot.ReactionFrames();
+    }
+
+    void Pump(int64_t frame, std::vector<Pointer>& out, std::optional<SwipeRecord>& swipe) override {
+        if (frame == _tapAt) {
+            engine::Vec2 at = ScreenCentre(_eng);
+            if (engine::GameObject* ready = _eng.Find("Canvas/UIAnchor/freekick-ready"))
+                if (auto* rt = ready->GetComponent<engine::ui::RectTransform>()) {
+                    const auto r = rt->GetScreenRect();
+                    at = engine::Vec2(r.x + r.width / 2, r.y + r.height / 2);
+                }
+            _queue.push_back({frame, engine::InputEvent::Kind::Down, at, {}});
+            _queue.push_back({frame + 2, engine::InputEvent::Kind::Up, at, {}});
+        }
+        if (frame == _swipeAt) {
+            ShotView v;
+            v.versus = GameData::currentGameStyle == KvGameStyle::Vs;
+            if (auto t = probe::Target(); t && !v.versus) {
+                v.target = engine::Vec3(t->centre.x, t->centre.y, kGoalLineZ);
+                v.targetRadius = t->radius;
+            }
+            if (auto b = probe::BallPosition()) v.ball = *b;
+            if (auto k = probe::KeeperPosition()) v.keeper = *k;
+            const probe::WallView w = probe::Wall();
+            v.wallSize = w.size;
+            v.wall = w.centre;
+            v.wind = GameData::CurrentWind();
+            const KickStats stats = ReadKickStats();
+            v.windDamp = stats.windDamp;
+            v.maxSpin = stats.maxSpin;
+            const ShotPlan plan = _bot.Plan(v);
+            const engine::Vec2 from = ScreenOf(v.ball) + engine::Vec2(0, -30);
+            const engine::Vec2 to = ScreenOf(plan.aim);
+            const std::vector<engine::Vec2> path = SwipePath(from, to, plan.spin, 10);
+            AddSwipe(path, frame, _queue);
+            SwipeRecord r;
+            r.frame = frame;
+            r.points = path;
+            char buf[96];
+            std::snprintf(buf, sizeof buf, "%s (%.2f, %.2f) spin %.1f", plan.intent.c_str(), plan.aim.x, plan.aim.y,
+                          plan.spin);
+            r.aim = buf;
+            swipe = r;
+        }
+        Drain(frame, out);
+    }
+
+  private:
+    void Drain(int64_t frame, std::vector<Pointer>& out) {
+        for (auto it = _queue.begin(); it != _queue.end();) {
+            if (it->frame <= frame) {
+                out.push_back(*it);
+                it = _queue.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    SwipeBot _bot;
+    engine::Engine& _eng;
+    int64_t _tapAt = -1, _swipeAt = -1;
+    std::deque<Pointer> _queue;
+};
+
+class ScriptPlayer : public Player {
+  public:
+    explicit ScriptPlayer(std::vector<ScriptLine> lines) : _lines(std::move(lines)) {}
+
+    void OnState(const std::string& state, int64_t frame) override {
+        _entries.push_back({state, frame});
+    }
+
+    void Pump(int64_t frame, std::vector<Pointer>& out, std::optional<SwipeRecord>& swipe) override {
+        while (_next < _lines.size()) {
+            const ScriptLine& l = _lines[_next];
+            if (l.kind == ScriptLine::Kind::Wait) {
+                // The first entry into the state after the previous wait's ends this one.
+                bool found = false;
+                for (const auto& [state, at] : _entries) {
+                    if (at < _since) continue;
+                    const bool match = l.state == "ready" ? IsReadyState(state)
+                                       : l.state == "kick" ? IsKickState(state)
+                                                           : state == l.state;
+                    if (match) {
+                        _base = at;
+                        _since = at + 1;
+                        found = true;
+                        break;
+                    }
+                }
+                if (!found) break;
+                ++_next;
+                continue;
+            }
+            const int64_t due = l.relative ? _base + l.frame : l.frame;
+            if (due > frame) break;
+            Play(l, frame, out, swipe);
+            ++_next;
+        }
+        for (auto it = _queue.begin(); it != _queue.end();) {
+            if (it->frame <= frame) {
+                out.push_back(*it);
+                it = _queue.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    bool Exhausted() const override { return _next >= _lines.size() && _queue.empty(); }
+
+  private:
+    void Play(const ScriptLine& l, int64_t frame, std::vector<Pointer>& out, std::optional<SwipeRecord>& swipe) {
+        using K = ScriptLine::Kind;
+        if (l.kind == K::Key) {
+            out.push_back({frame, engine::InputEvent::Kind::Key, {}, l.key});
+            return;
+        }
+        const auto from = Resolve(l.from);
+        if (!from) {
+            problems.push_back("script line " + std::to_string(l.lineNo) + ": " + PointText(l.from) +
+                               " is not in the match now");
+            return;
+        }
+        if (l.kind == K::Swipe) {
+            const auto to = Resolve(l.to);
+            if (!to) {
+                problems.push_back("script line " + std::to_string(l.lineNo) + ": " + PointText(l.to) +
+                                   " is not in the match now");
+                return;
+            }
+            const std::vector<engine::Vec2> path = SwipePath(*from, *to, l.spin, l.frames);
+            AddSwipe(path, frame, _queue);
+            SwipeRecord r;
+            r.frame = frame;
+            r.points = path;
+            char buf[32];
+            std::snprintf(buf, sizeof buf, " spin %g", l.spin);
+            r.aim = PointText(l.to) + buf;
+            swipe = r;
+            return;
+        }
+        const auto kind = l.kind == K::Down ? engine::InputEvent::Kind::Down
+                          : l.kind == K::Move ? engine::InputEvent::Kind::Move
+                                              : engine::InputEvent::Kind::Up;
+        out.push_back({frame, kind, *from, {}});
+    }
+
+    std::vector<ScriptLine> _lines;
+    size_t _next = 0;
+    int64_t _base = 0, _since = 0;
+    std::vector<std::pair<std::string, int64_t>> _entries;
+    std::deque<Pointer> _queue;
+};
+
+// Sets the match up as the screens in front of it would, then asks the application graph for it.
+bool SetUpMatch(const MatchSetup& s, MatchRecord& rec) {
+    UserData* u = DataClass::Profile();
+    if (!u) {
+        rec.problems.push_back("the profile did not load");
+        return false;
+    }
+    switch (s.style) {
+        case KvGameStyle::Single:
+            GameData::PrepareSingleStart(KvGameMode::Freekick);
+            GameControl::SendMainEvent("START");
+            return true;
+        case KvGameStyle::Mission: {
+            MissionDailyManager* table = MissionDailyManager::Instance();
+            if (!table || !u->missionDailyData) {
+                rec.problems.push_back("no daily missions");
+                return false;
+            }
+            const int step = u->missionDailyData->chainedMissionStep;
+            if (step < 0 || step >= static_cast<int>(table->chainedMission.size())) {
+                rec.problems.push_back("every chained mission of the day is won");
+                return false;
+            }
+            const MissionDailyEntity& m = table->chainedMission[step];
+            if (m.gameMode != KvGameMode::Freekick) {
+                rec.problems.push_back("the current chained mission '" + m.id + "' is a dribble one");
+                return false;
+            }
+            GameData::currentGameMode = KvGameMode::Freekick;
+            GameData::currentGameStyle = KvGameStyle::Mission;
+            GameData::currentMissionState = MatchMission{m.id, m.goal};
+            u->missionDailyData->SetMissionStep(m.id, 0);
+            GameData::SetCurrentScore(0);
+            GameData::SetCurrentCombo(0);
+            GameData::rewardsAdContinueNum = 0;
+            rec.mission = m.id;
+            rec.missionGoal = m.goal;
+            GameControl::SendMainEvent("FREEKICK_MISSION");
+            return true;
+        }
+        case KvGameStyle::Vs: {
+            GameData::currentGameMode = KvGameMode::Freekick;
+            GameData::currentGameStyle = KvGameStyle::Vs;
+            GameData::currentLeagueNum = s.league;
+            const LeagueStatic* league = LeagueStatic::GetLeagueStatic(KvGameMode::Freekick, s.league);
+            if (!league) {
+                rec.problems.push_back("there is no free-kick league " + std::to_string(s.league));
+                return false;
+            }
+            // The entry: a free ticket when there is one, else the fee.
+            if (u->VsFree() > 0) {
+                u->SetVsFree(u->VsFree() - 1);
+            } else if (u->Coin() >= league->gameFee) {
+                u->SetCoin(u->Coin() - league->gameFee);
+            } else {
+                rec.problems.push_back("not enough coins for the league's fee");
+                return false;
+            }
+            if (u->freekickRecord) u->freekickRecord->recentPlayedLeagueNum = s.league;
+            if (!probe::CreateOpponent(rec.opponent)) {
+                rec.problems.push_back("no opponent simulator in the start scene");
+                return false;
+            }
+            GameControl::SendMainEvent("START");
+            return true;
+        }
+    }
+    return false;
+}
+
+// The result screen's way back to the menu, pressed where a finger would press it.
+std::optional<engine::Vec2> ExitButton(engine::Engine& eng) {
+    for (auto* b : eng.FindObjectsOfType<ButtonToMainFsm>()) {
+        if (b->msgName != "EXITGAME" && b->msgName != "EXIT_FROM_MISSION") continue;
+        if (!b->gameObject()->ActiveInHierarchy()) continue;
+        if (auto* rt = b->gameObject()->GetComponent<engine::ui::RectTransform>()) {
+            const auto r = rt->GetScreenRect();
+            return engine::Vec2(r.x + r.width / 2, r.y + r.height / 2);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+MatchRecord PlayMatch(const MatchSetup& s) {
+    MatchRecord rec;
+    rec.style = s.style;
+    rec.seed = s.seed;
+    rec.player = s.player == PlayerKind::Bot ? "bot" : "script";
+    rec.skill = s.player == PlayerKind::Bot ? s.skill : 0;
+    rec.league = s.league;
+
+    if (!s.dataDir.empty()) engine::Paths::SetDataDir(s.dataDir);
+    GameData::ResetAll();
+    std::unique_ptr<engine::Engine> eng = app::StartGame();
+    engine::Random::InitState(s.seed);
+    engine::Engine& e = *eng;
+
+    std::unique_ptr<Player> player;
+    if (s.player == PlayerKind::Bot) player = std::make_unique<BotPlayer>(s.seed, s.skill, e);
+    else player = std::make_unique<ScriptPlayer>(s.script);
+
+    // The profile is in once the application graph has moved on to the loading screen.
+    auto mainState = [] {
+        auto* r = fsm::StateGraphRunner::Find(app::kMainMachineName);
+        return r ? r->ActiveStateName() : std::string();
+    };
+    for (int i = 0; i < 600 && mainState() != "Loading"; ++i) e.Step(s.frameTime);
+    rec.before = TakeProfileSnapshot();
+    const double cpuStart = CpuSeconds();
+    if (!SetUpMatch(s, rec)) {
+        rec.after = rec.before;
+        return rec;
+    }
+
+    fsm::StateMachine* watched = nullptr;
+    std::vector<std::pair<std::string, int64_t>> entered;  // states entered during the last step
+    std::optional<KickRecord> flying;
+    std::optional<SwipeRecord> lastSwipe;
+    int scoreAtShoot = 0;
+    std::optional<engine::Vec3> prevBall;
+    int64_t endFrame = -1;
+    bool exitPressed = false;
+    int64_t exitUpAt = -1;
+    int64_t stepFrame = 0;  // the frame being stepped, for what the graph does inside it
+
+    auto closeKick = [&](const std::string& event) {
+        if (!flying) return;
+        KickRecord& k = *flying;
+        k.event = event;
+        k.number = GameData::shootCount;
+        if (auto kp = probe::KeeperPosition()) k.keeperEnd = *kp;
+        const std::string touched = probe::Touched();
+        if (event == "GOALIN") {
+            k.outcome = "goal";
+            k.crossing = GameData::lastGoalPoint;
+            k.area = AreaName(GameData::lastGoalPoint);
+            if (auto t = probe::Target(); t && GameData::currentGameStyle != KvGameStyle::Vs) {
+                const float dx = GameData::lastGoalPoint.x - t->centre.x, dy = GameData::lastGoalPoint.y - t->centre.y;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                k.ring = d < t->radius / 2 ? 2 : d < t->radius ? 1 : 0;
+            }
+        } else if (event.empty()) {
+            k.outcome = "lost";
+        } else if (touched == "Keeper") {
+            k.outcome = "save";
+        } else if (touched == "Defense") {
+            k.outcome = "wall";
+        } else if (touched == "Post") {
+            k.outcome = "post";
+        } else {
+            k.outcome = "miss";
+        }
+        rec.kicks.push_back(k);
+        flying.reset();
+    };
+    auto settlePoints = [&] {
+        if (!rec.kicks.empty() && !rec.kicks.back().byOpponent)
+            rec.kicks.back().points = GameData::CurrentScore() - scoreAtShoot;
+    };
+
+    auto listen = [&](const fsm::StateChange& c) {
+        const std::string event(c.event), from(c.from), to(c.to);
+        const int64_t frame = stepFrame;
+        if (MatchEvents().count(event)) rec.events.push_back({frame, event, from, to});
+        if (IsFlightState(from) && !IsFlightState(to)) {
+            closeKick(event == "GOALIN" || event == "NOGOAL" || event == "FENCE" ? event : "");
+        }
+        if (event == "SHOOT" && IsFlightState(to)) {
+            settlePoints();
+            KickRecord k;
+            k.frame = frame;
+            k.byOpponent = GameData::currentGameStyle == KvGameStyle::Vs && GameData::isKeeperPlay;
+            if (auto b = probe::BallPosition()) k.ballStart = *b;
+            k.target = GameData::endPoint;
+            k.speed = GameData::playerSpeed;
+            k.spin = GameData::playerSpin;
+            k.wind = GameData::CurrentWind();
+            k.wallSize = probe::Wall().size;
+            if (!k.byOpponent && lastSwipe) k.swipe = lastSwipe;
+            lastSwipe.reset();
+            flying = k;
+            scoreAtShoot = GameData::CurrentScore();
+            prevBall.reset();
+            probe::WatchBall(GameData::ballObj.Get());
+        }
+        if (to == "VsSuddenDeath") rec.suddenDeath = true;
+        if (!to.empty()) entered.push_back({to, frame});
+    };
+
+    const int64_t maxFrames = static_cast<int64_t>(s.maxGameTime / s.frameTime);
+    std::vector<Pointer> due;
+    for (int64_t n = 0; n < maxFrames && !e.QuitRequested(); ++n) {
+        const int64_t frame = e.time().frameCount + 1;
+        due.clear();
+        std::optional<SwipeRecord> swipe;
+        player->Pump(frame, due, swipe);
+        if (swipe) lastSwipe = swipe;
+        if (endFrame >= 0 && !exitPressed && frame >= endFrame + 90) {
+            if (auto at = ExitButton(e)) {
+                due.push_back({frame, engine::InputEvent::Kind::Down, *at, {}});
+                exitPressed = true;
+                exitUpAt = frame + 2;
+            }
+        }
+        if (frame == exitUpAt)
+            if (auto at = ExitButton(e)) due.push_back({frame, engine::InputEvent::Kind::Up, *at, {}});
+        for (const Pointer& p : due) Feed(e, p);
+        stepFrame = frame;
+        e.Step(s.frameTime);
+
+        if (auto* runner = fsm::StateGraphRunner::Find(kMatchMachineName); runner && runner->Machine() != watched) {
+            watched = runner->Machine();
+            if (watched) watched->SetStateChangeListener(listen);
+        }
+        // States the match graph entered in this step go to the player after it.
+        std::vector<std::pair<std::string, int64_t>> now;
+        now.swap(entered);
+        for (const auto& [state, at] : now) {
+            player->OnState(state, at);
+            if (state == "GameEnd" && endFrame < 0) endFrame = at;
+        }
+        if (flying) {
+            if (auto b = probe::BallPosition()) {
+                if (prevBall && !flying->launched && glm::length(*b - *prevBall) > 0.02f) {
+                    flying->launched = true;
+                    flying->velocity = (*b - *prevBall) / s.frameTime;
+                    if (auto l = probe::BallLaunch()) {
+                        flying->flightTime = l->flightTime;
+                        flying->apex = l->apex;
+                        flying->curvePow = l->curvePow;
+                    }
+                    if (auto v = probe::BallVelocity()) flying->velocity = *v;
+                }
+                if (prevBall && !flying->crossing && prevBall->z < kGoalLineZ && b->z >= kGoalLineZ) {
+                    const float t = (kGoalLineZ - prevBall->z) / (b->z - prevBall->z);
+                    flying->crossing = *prevBall + (*b - *prevBall) * t;
+                }
+                prevBall = b;
+            }
+            const std::string anim = probe::KeeperAnimState();
+            if (flying->keeperDive.empty() && !anim.empty() && anim != "idle" && anim != "moveLeft" &&
+                anim != "moveRight") {
+                flying->keeperDive = anim;
+                flying->keeperHitTime = Round((e.time().frameCount + 1 - flying->frame) * s.frameTime, 100);
+            }
+        }
+        if (exitPressed && mainState() == "Main") {
+            rec.backToMain = true;
+            break;
+        }
+    }
+    rec.matchCpuSeconds = CpuSeconds() - cpuStart;
+    if (flying) closeKick("");
+    settlePoints();
+    if (watched && fsm::StateGraphRunner::Find(kMatchMachineName)) watched->SetStateChangeListener(nullptr);
+
+    rec.finished = endFrame >= 0;
+    if (!rec.finished) rec.problems.push_back("the match did not reach its end");
+    else if (!rec.backToMain) rec.problems.push_back("the result screen did not lead back to the main menu");
+    for (auto& p : player->problems) rec.problems.push_back(p);
+    rec.frames = e.time().frameCount;
+    rec.gameTime = e.time().time;
+    rec.score = GameData::CurrentScore();
+    rec.goals = GameData::goalCount;
+    rec.shots = GameData::shootCount;
+    rec.firstKicker = GameData::firstPlayerScoreList;
+    rec.secondKicker = GameData::secondPlayerScoreList;
+    rec.vsPlayOrder = GameData::vsFreekickPlayOrder;
+    if (s.style == KvGameStyle::Vs) {
+        const int first = GameData::GetFirstScore(), second = GameData::GetSecondScore();
+        rec.won = GameData::vsFreekickPlayOrder == 0 ? first > second : second > first;
+    }
+    if (s.style == KvGameStyle::Mission) {
+        if (UserData* u = DataClass::Profile(); u && u->missionDailyData)
+            if (auto* m = u->missionDailyData->GetMissionState(rec.mission)) rec.missionComplete = m->IsComplete();
+        rec.won = rec.missionComplete;
+    }
+    rec.after = TakeProfileSnapshot();
+    engine::Time::SetTimeScale(1);
+    eng.reset();
+    return rec;
+}
+
+}  // namespace sim

@@ -1,0 +1,34 @@
+#pragma once
+// Plays one free-kick match headless through the game's own start scene, profile, match scene and
+// graphs. The match is set up the way the selection screens set it up (GameData's mode, style,
+// league and mission; the opponent created for a versus match) and played with injected swipes,
+// by a bot or from a script, one fixed frame at a time.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/sim/MatchRecord.h"
+#include "app/sim/SimOptions.h"
+#include "app/sim/SimScript.h"
+
+namespace sim {
+
+struct MatchSetup {
+    KvGameStyle style = KvGameStyle::Single;
+    uint32_t seed = 1;
+    PlayerKind player = PlayerKind::Bot;
+    std::vector<ScriptLine> script;
+    float skill = 0.7f;
+    int league = 0;
+    std::string dataDir;  // where the profile is read and saved
+    float frameTime = 1.f / 60.f;
+    // Stop after this much game time even if the match has not ended.
+    float maxGameTime = 900;
+};
+
+MatchRecord PlayMatch(const MatchSetup& setup);
+
+// The match graph's name, as the match scene's runner calls it.
+inline constexpr const char* kMatchMachineName = "freekick";
+
+}  // namespace sim

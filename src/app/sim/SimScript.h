@@ -1,0 +1,51 @@
+#pragma once
+// The swipes a scripted player makes. A script is the game's headless input script (a frame number,
+// then down/move/up X Y or key K; "#" starts a comment) with three additions for matches, whose
+// timing depends on the ball's flight and the screens:
+//
+//   wait ready | kick | STATE    hold the following lines until the match graph next enters the
+//                                ready screen (Ready, VsReady), a kick-awaited state (ShootIdle,
+//                                VsShootIdle) or the named state
+//   +N down|move|up POINT        N frames after the last wait ended (frames of 1/60 s)
+//   +N swipe POINT POINT [spin DEG] [frames F]
+//                                a whole swipe from the first point to the second, bowed for a spin
+//                                of DEG degrees (positive bows right of an upward swipe), drawn over
+//                                F frames (default 10)
+//
+// A POINT is pixels from the bottom-left ("X Y" after down/move/up, "X,Y" in a swipe) or a place in
+// the match, found when the line is played and seen through the match camera: @ball, @keeper (his
+// chest), @wall (the middle of the wall), @target (the target's centre), @goal:X,Y (X metres across
+// from the middle of the goal, Y metres up, on the goal line); @keeper, @wall and @target take an
+// offset in metres across and up, as in @target:0.3,-0.2.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace sim {
+
+struct ScriptPoint {
+    enum class Kind { Pixels, Ball, Keeper, Wall, Target, Goal };
+    Kind kind = Kind::Pixels;
+    engine::Vec2 value{0};  // pixels, goal-mouth metres (Goal) or an offset in metres
+};
+
+struct ScriptLine {
+    enum class Kind { Wait, Down, Move, Up, Key, Swipe };
+    Kind kind = Kind::Down;
+    int lineNo = 0;
+    bool relative = false;  // frame counts from the last wait
+    int64_t frame = 0;
+    std::string state;  // Wait: "ready", "kick" or a state name
+    std::string key;    // Key
+    ScriptPoint from, to;  // Down/Move/Up use `from`
+    float spin = 0;
+    int frames = 10;
+};
+
+// On a bad line returns nothing and sets `error` to "line N: reason".
+std::optional<std::vector<ScriptLine>> ParseSimScript(const std::string& text, std::string& error);
+
+}  // namespace sim

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the versus components with the type registry (idempotent). Call before building scenes.
+void RegisterVersusTypes();

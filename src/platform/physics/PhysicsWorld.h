@@ -1,0 +1,110 @@
+#pragma once
+// The physics world of one engine: owns the simulation objects of every enabled collider and body,
+// steps them in the engine's fixed step and delivers trigger and collision callbacks.
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <unordered_map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Math.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btCollisionObject;
+struct btOverlapFilterCallback;
+
+namespace physics {
+
+class Collider;
+class Rigidbody;
+
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(engine::Engine& engine);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The world of the current engine, made on first use.
+    static PhysicsWorld& Current();
+
+    void Add(Collider* c);
+    void Remove(Collider* c);
+    void Add(Rigidbody* b);
+    void Remove(Rigidbody* b);
+
+    // One fixed step of `dt` seconds: sync moved objects, simulate, write poses back, report contacts.
+    void Step(float dt);
+    // Brings the simulation objects up to date with the components (also done before every query).
+    void Sync();
+
+    std::vector<RaycastHit> RaycastAll(const engine::Vec3& origin, const engine::Vec3& direction,
+                                       float maxDistance, int layerMask, QueryTriggers triggers);
+
+    engine::Vec3 Gravity() const { return _gravity; }
+    void SetGravity(const engine::Vec3& g) { _gravity = g; }
+
+    // Internal: pair filtering needs to know what a simulation object stands for.
+    struct Owner {
+        Collider* collider = nullptr;  // a collider with its own object (static or trigger)
+        Rigidbody* body = nullptr;     // a body (its compound holds its solid colliders)
+        Rigidbody* attachedBody = nullptr;
+        bool trigger = false;
+    };
+    static bool ShouldPair(const Owner& a, const Owner& b);
+
+private:
+    using PairKey = std::pair<uint64_t, uint64_t>;  // collider serials, smaller first
+    struct Touch {
+        Collider* a = nullptr;  // the one that joined first
+        Collider* b = nullptr;
+        std::shared_ptr<engine::LifeToken> lifeA, lifeB;
+        bool trigger = false;
+        std::vector<ContactPoint> contacts;  // as seen from a
+    };
+
+    void SyncBody(Rigidbody* b, const std::vector<Collider*>& members);
+    void SyncCollider(Collider* c, Rigidbody* body);
+    void BuildBody(Rigidbody* b, const std::vector<Collider*>& members, std::vector<float> key,
+                   const std::vector<detail::WorldShape>& shapes);
+    void AddObject(btCollisionObject* o, const Owner& owner, bool rigid);
+    void RemoveObject(btCollisionObject* o, bool rigid);
+    void DestroyBodyObjects(Rigidbody* b);
+    void DestroyColliderObjects(Collider* c);
+    void PlaceKinematic(Rigidbody* b, float dt);
+    void ApplyForces(Rigidbody* b, float dt);
+    void WriteBack(Rigidbody* b);
+    void SyncAttachedTriggers();
+    void Report();
+    void Deliver(const Touch& t, bool enter);
+    Collider* ColliderOf(const btCollisionObject* o, int childIndex) const;
+    Rigidbody* BodyOf(const Collider* c) const;
+
+    engine::Engine& _engine;
+    engine::HookId _hook = 0;
+    engine::Vec3 _gravity{0, -9.81f, 0};
+    uint64_t _nextSerial = 1;
+    std::vector<Collider*> _colliders;  // join order
+    std::vector<Rigidbody*> _bodies;    // join order
+    std::map<PairKey, Touch> _touching;
+    std::unordered_map<const btCollisionObject*, std::unique_ptr<Owner>> _owners;
+
+    std::unique_ptr<btCollisionConfiguration> _config;
+    std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    std::unique_ptr<btBroadphaseInterface> _broadphase;
+    std::unique_ptr<btConstraintSolver> _solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> _world;
+    std::unique_ptr<btOverlapFilterCallback> _filter;
+};
+
+}  // namespace physics

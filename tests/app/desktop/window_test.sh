@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The game in a real window (SDL's offscreen video driver: Mesa through EGL, no display needed) and
+# the device mixer on SDL's dummy audio driver, driven by a script; screenshots are checked for what
+# a player must see and kept in OUT_DIR.
+#   window_test.sh SOCCER SOURCE_DIR OUT_DIR
+set -uo pipefail
+soccer="$1" source="$2" out="$3"
+check="python3 $source/tests/app/desktop/check_screenshot.py"
+rm -rf "$out" && mkdir -p "$out"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Start scene, loading screen (its start button shows after a second), the main menu.
+"$soccer" --data-dir "$out/data" --input "$source/tests/app/scripts/menu-to-freekick.txt" --frames 295 \
+  --frame-time 0.0166667 --no-vsync --fps 0 --audio device \
+  --screenshot-at 95 "$out/loading.png" --screenshot "$out/menu.png" >"$out/menu.log" 2>&1
+rc=$?
+cat "$out/menu.log"
+[ "$rc" = 0 ] || fail "the menu run exited $rc"
+grep -q "video: offscreen" "$out/menu.log" || fail "no offscreen window"
+grep -q "audio: device (dummy" "$out/menu.log" || fail "no device mixer"
+grep -q "main graph: state 'Main'" "$out/menu.log" || fail "the main menu was not reached"
+
+# Loading screen: the green background, the title in white, the yellow start button with its text.
+$check "$out/loading.png" \
+  "background:0,0,1,0.08:#1f6b35:24:0.9" \
+  "title text, two lines:0.3,0.2,0.7,0.4:any-light:200:0.05:0.7" \
+  "start button:0.42,0.70,0.58,0.77:#ffd54a:24:0.4" \
+  "start button text:0.42,0.70,0.58,0.77:any-dark:90:0.02:0.6" || fail "loading screen"
+# Main menu: the title, the free-kick and dribble buttons with their labels.
+$check "$out/menu.png" \
+  "background:0,0.9,1,1:#1f6b35:24:0.9" \
+  "title text, two lines:0.3,0.1,0.7,0.32:any-light:200:0.05:0.7" \
+  "free-kick button:0.42,0.40,0.58,0.48:#ffd54a:24:0.4" \
+  "free-kick label:0.42,0.40,0.58,0.48:any-dark:90:0.02:0.6" \
+  "dribble button:0.42,0.56,0.58,0.63:#ffd54a:24:0.4" || fail "main menu"
+
+[ "$failures" = 0 ] && echo "window checks pass"
+exit "$failures"
