@@ -59,12 +59,13 @@ _TTF_Font* FontSet::Reference(FaceId face, bool bold) const {
     return f ? f : _reference[0][bold ? 1 : 0];
 }
 
-FaceId FontSet::FaceFor(uint32_t cp) const {
+FaceId FontSet::FaceFor(uint32_t cp, bool koreanText) const {
     if (cp < 0x2E80 && !IsHangul(cp)) {
         if (_reference[0][0] && TTF_GlyphIsProvided32(_reference[0][0], cp)) return FaceId::Latin;
         if (cp < 0x2000 || !_reference[2][0]) return FaceId::Latin;
     }
-    if (IsHangul(cp) && _reference[1][0]) return FaceId::Korean;
+    if ((IsHangul(cp) || koreanText) && _reference[1][0] && TTF_GlyphIsProvided32(_reference[1][0], cp))
+        return FaceId::Korean;
     if (_reference[2][0] && TTF_GlyphIsProvided32(_reference[2][0], cp)) return FaceId::Japanese;
     return FaceId::Latin;
 }

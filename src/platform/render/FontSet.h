@@ -36,8 +36,9 @@ class FontSet : public engine::ui::FontMetrics {
     float Ascent(float size) const { return Ascent(FaceId::Latin, size); }
     float Ascent(FaceId face, float size) const;
 
-    // The face a character is drawn from.
-    FaceId FaceFor(uint32_t codePoint) const;
+    // The face a character is drawn from. Han characters come from the Korean face in a Korean text
+    // (one with Hangul in it) and from the Japanese face otherwise; both are a full em wide.
+    FaceId FaceFor(uint32_t codePoint, bool koreanText = false) const;
     // A font opened at `pixelSize` for rasterising (kept open); null when that face is missing.
     _TTF_Font* Sized(FaceId face, int pixelSize, bool bold, bool italic);
 

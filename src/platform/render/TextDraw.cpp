@@ -17,6 +17,10 @@ void EmitText(const engine::ui::TextLayout& layout, const TextPlacement& p, Font
     using engine::Vec2;
     using engine::Vec3;
     using engine::Vec4;
+    bool korean = false;
+    for (const auto& line : layout.lines)
+        for (const auto& seg : line.segments)
+            for (const auto& cp : engine::ui::DecodeUtf8(seg.text)) korean = korean || IsHangul(cp.value);
     for (const auto& line : layout.lines) {
         float lineSize = 0;
         for (const auto& seg : line.segments)
@@ -35,7 +39,7 @@ void EmitText(const engine::ui::TextLayout& layout, const TextPlacement& p, Font
             const float perPixel = size / static_cast<float>(raster) * p.unitScale;
             float pen = p.topLeft.x + (line.x + seg.x) * p.unitScale;
             for (const auto& cp : engine::ui::DecodeUtf8(seg.text)) {
-                const FaceId id = fonts.FaceFor(cp.value);
+                const FaceId id = fonts.FaceFor(cp.value, korean);
                 const GlyphCell& g = atlas.Get(id, raster, seg.style.bold, seg.style.italic, cp.value);
                 if (g.texture) {
                     const float x0 = pen + g.left * perPixel;

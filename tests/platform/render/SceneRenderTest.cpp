@@ -12,6 +12,7 @@
 #include "platform/scene/Meshes.h"
 #include "platform/scene/RenderSettings.h"
 #include "platform/scene/SkinnedMeshRenderer.h"
+#include "platform/scene/TextMesh.h"
 #include "platform/scene/TrailRenderer.h"
 
 namespace {
@@ -174,6 +175,39 @@ TEST_F(SceneRenderTest, TrailDrawsARibbonAlongItsPath) {
               static_cast<int>((b.x - a.x) * 4 * 0.9f));
     // Nothing above or below the ribbon's half width.
     EXPECT_EQ(Count(0, y + 15, kWidth, kHeight, yellow), 0);
+}
+
+TEST_F(SceneRenderTest, TextMeshIsPlacedByItsAnchor) {
+    engine::Camera* cam = MakeCamera();
+    engine::GameObject* go = engine->CreateObject("label");
+    go->transform()->SetPosition({1, 0.5f, 0});
+    auto* text = go->AddComponent<engine::TextMesh>();
+    text->text = "HHHH";
+    text->fontSize = 20;
+    text->characterSize = 0.5f;  // lines one world unit high
+    go->AddComponent<engine::MeshRenderer>();
+    const Vec3 at = cam->WorldToScreenPoint({1, 0.5f, 0});
+    struct Case {
+        engine::TextAnchor anchor;
+        float fx, fy;  // where the anchor point sits in the ink's box: 0 left/bottom, 1 right/top
+    };
+    for (const Case& c :
+         {Case{engine::TextAnchor::MiddleCenter, 0.5f, 0.5f}, Case{engine::TextAnchor::UpperLeft, 0, 1},
+          Case{engine::TextAnchor::LowerRight, 1, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.anchor));
+        text->anchor = c.anchor;
+        Draw();
+        int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (At(x, y).r > 100)
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        ASSERT_GE(x1, 0) << "no ink";
+        // Glyph ink sits inside the line box, a few pixels in from its edges.
+        EXPECT_NEAR(x0 + (x1 - x0) * c.fx, at.x, 6);
+        EXPECT_NEAR(y0 + (y1 - y0) * c.fy, at.y, 6);
+        EXPECT_GT(x1 - x0, 40);
+    }
 }
 
 }  // namespace
