@@ -9,10 +9,6 @@ namespace {
 
 using engine::Vec3;
 
-engine::Vec4 ToVec(const engine::Color& c) {
-    return {c.r, c.g, c.b, c.a};
-}
-
 }  // namespace
 
 std::vector<Vertex> RibbonTriangles(const std::vector<RibbonPoint>& pts, const Vec3& eye, bool loop) {

@@ -50,10 +50,6 @@ engine::Camera* CameraOf(const engine::ui::Canvas& root) {
     return engine::Camera::Main();
 }
 
-Vec4 ToVec(const engine::Color& c) {
-    return {c.r, c.g, c.b, c.a};
-}
-
 }  // namespace
 
 void GlRenderer::State::DrawCanvases() {

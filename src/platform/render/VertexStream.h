@@ -8,6 +8,11 @@
 
 namespace render {
 
+// Vertex colours travel as four floats.
+inline engine::Vec4 ToVec(const engine::Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
 struct Vertex {
     engine::Vec3 position{0};
     engine::Vec2 uv{0};
