@@ -31,6 +31,8 @@ void Renderer::OnDisable() {
 }
 
 void Renderer::SetSharedMaterial(MaterialPtr m) {
+    // Materials loaded from content fill the list without the ownership marks.
+    _own.resize(_materials.size(), false);
     if (_materials.empty()) {
         _materials.push_back(std::move(m));
         _own.push_back(false);

@@ -79,6 +79,9 @@ TEST_F(SceneContent, ComponentsTakeTheirFieldsFromContent) {
     EXPECT_EQ(fr->sortingOrder, 3);
     EXPECT_FALSE(fr->castShadows);
     EXPECT_EQ(fr->WorldBounds().Size(), Vec3(20, 0, 20));
+    fr->SetSharedMaterial(Materials::Find("grass"));  // content-filled slots carry no ownership marks
+    EXPECT_EQ(fr->sharedMaterials()[0], Materials::Find("grass"));
+    EXPECT_FALSE(fr->HasOwnMaterial(1));
 
     auto* head = engine->Find("Head")->GetComponent<SkinnedMeshRenderer>();
     EXPECT_EQ(head->BlendShapeCount(), 2);
