@@ -11,6 +11,9 @@
 #include "game/freekick/GoalEffect.h"
 #include "game/freekick/KeeperTypes.h"
 #include "game/freekick/KickTypes.h"
+#include "game/freekick/PlayerAnimationEvent.h"
+#include "game/freekick/ShootPointControl.h"
+#include "game/freekick/SwipeTrail.h"
 #include "game/outfit/CharOutfit.h"
 #include "game/outfit/OutfitTypes.h"
 #include "game/versus/VSFreekickTopUI.h"
@@ -34,6 +37,13 @@ TEST(StageContractTest, EveryCalledMethodIsRegisteredWithItsParameters) {
     RegisterVersusTypes();
     using K = engine::ValueKind;
     const Call calls[] = {
+        {typeid(ShootPointControl), "SetPosition", {K::Int}},
+        {typeid(ShootPointControl), "ObjToSetPosition", {}},
+        {typeid(ShootPointControl), "RadomShootArea", {}},
+        {typeid(SwipeTrail), "SetPosition", {}},
+        {typeid(SwipeTrail), "ActiveSwipeTrail", {}},
+        {typeid(SwipeTrail), "DeactiveSwipeTrail", {}},
+        {typeid(PlayerAnimationEvent), "ShootingAnim", {}},
         {typeid(FreekickTargetManager), "HideTarget", {}},
         {typeid(FreekickTargetManager), "ResetMode", {}},
         {typeid(FreekickTargetManager), "StopTarget", {}},
@@ -56,5 +66,12 @@ TEST(StageContractTest, EveryCalledMethodIsRegisteredWithItsParameters) {
         ASSERT_NE(method, nullptr) << type->name << "." << c.method;
         EXPECT_EQ(method->paramKinds, c.params) << type->name << "." << c.method;
     }
-    EXPECT_EQ(engine::TypeRegistry::Instance().Find<GoalEffect>()->name, "GoalEffect");
+    const engine::TypeInfo* points = engine::TypeRegistry::Instance().Find<ShootPointControl>();
+    EXPECT_EQ(points->FindMethod("RadomShootArea")->returnKind, K::Vec3);
+    EXPECT_NE(points->FindField("backShootPoint"), nullptr);
+    EXPECT_EQ(engine::TypeRegistry::Instance()
+                  .Find<FreekickTargetManager>()
+                  ->FindMethod("GetTargetHit")
+                  ->returnKind,
+              K::Int);
 }
