@@ -63,16 +63,21 @@ class GameFlow : public ::testing::Test {
 // At 1280 x 720 the 720 x 1280 layouts are drawn at 0.5625 of their size around the centre.
 constexpr const char* kPressStart = "100 down 640 191\n102 up 640 191\n";
 
-TEST_F(GameFlow, StartLoadingMainMenuThenTheFreeKickButtonAsksForTheMatchScene) {
+TEST_F(GameFlow, StartLoadingMainMenuThenTheFreeKickButtonOpensTheSingleMatch) {
     Run(std::string(kPressStart) + "300 down 640 405\n302 up 640 405\n", 400,
         {"Canvas/LoadingUI/StartButton", "Canvas/LoadingUI/Gauge", "Canvas/UIAnchor/mainMenu"});
-    EXPECT_EQ(scenes, (std::vector<std::string>{"start", "loading", "main"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"start", "loading", "main", "freekick"}));
     EXPECT_TRUE(shown.count("Canvas/LoadingUI/StartButton"));
     EXPECT_TRUE(shown.count("Canvas/LoadingUI/Gauge")) << "the gauge replaces the button while loading";
     EXPECT_TRUE(shown.count("Canvas/UIAnchor/mainMenu"));
     EXPECT_TRUE(Visited("Main"));
     ASSERT_FALSE(states.empty());
-    EXPECT_EQ(states.back(), "LoadFreekick");
+    EXPECT_TRUE(Visited("LoadFreekick"));
+    EXPECT_EQ(states.back(), "Match");
+    // The match scene's own graph has loaded its stadium and waits on the ready screen.
+    auto* match = fsm::StateGraphRunner::Find("freekick");
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->ActiveStateName(), "Ready");
     EXPECT_EQ(GameData::currentGameMode, KvGameMode::Freekick);
     EXPECT_EQ(GameData::currentGameStyle, KvGameStyle::Single);
 }
