@@ -77,6 +77,7 @@ std::vector<GameObject*> Engine::AllObjects() const {
 void Engine::RegisterComponent(Component* c) {
     c->_slot = _components.size();
     _components.push_back(c);
+    ++_componentsVersion;
 }
 
 void Engine::ActivateComponent(Component* c) {
@@ -170,6 +171,7 @@ void Engine::DestroyComponentNow(Component* c) {
         c->OnDestroy();
     }
     if (c->_slot < _components.size() && _components[c->_slot] == c) _components[c->_slot] = nullptr;
+    ++_componentsVersion;
     std::erase(_startQueue, c);
     if (c->_queued) std::erase(_pendingActivation, c);
     _needsCompact = true;
@@ -204,6 +206,7 @@ void Engine::DestroyObjectNow(GameObject* go) {
     }
     for (auto& c : go->_components) {
         if (c->_slot < _components.size() && _components[c->_slot] == c.get()) _components[c->_slot] = nullptr;
+        ++_componentsVersion;
         if (!c->_started) std::erase(_startQueue, c.get());
         if (c->_queued) std::erase(_pendingActivation, c.get());
     }
@@ -236,6 +239,7 @@ void Engine::Compact() {
             _components[n++] = c;
         }
     _components.resize(n);
+    ++_componentsVersion;
     n = 0;
     for (auto& o : _objects)
         if (o) {

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Routine.h"
@@ -33,7 +34,7 @@ enum class Phase {
 using HookId = uint64_t;
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -69,15 +70,15 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (auto* c : _components)
-            if (auto* t = dynamic_cast<T*>(c); t && Findable(t, includeInactive)) return t;
+        for (auto* t : ComponentsOfType<T>())
+            if (Findable(t, includeInactive)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (auto* c : _components)
-            if (auto* t = dynamic_cast<T*>(c); t && Findable(t, includeInactive)) out.push_back(t);
+        for (auto* t : ComponentsOfType<T>())
+            if (Findable(t, includeInactive)) out.push_back(t);
         return out;
     }
     static bool Findable(const Component* c, bool includeInactive);
@@ -118,7 +119,8 @@ public:
     bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Loads over the next frames; null when the scene is unknown.
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                   LoadSceneMode mode = LoadSceneMode::Single);
     bool UnloadScene(const std::string& name);
     // A load asked for and not yet in (a single load lands at the end of the frame it was asked in).
     bool IsLoadingScene() const { return !_loads.empty(); }
@@ -140,7 +142,10 @@ public:
     bool QuitRequested() const { return _quitRequested; }
     int ScreenWidth() const { return _screenW; }
     int ScreenHeight() const { return _screenH; }
-    void SetScreenSize(int w, int h) { _screenW = w; _screenH = h; }
+    void SetScreenSize(int w, int h) {
+        _screenW = w;
+        _screenH = h;
+    }
     int targetFrameRate = -1;  // -1: as fast as vertical sync allows
     int vSyncCount = 1;
     // Opens an address with the platform's handler; the driver installs one (none in tests).
@@ -153,7 +158,7 @@ public:
     void DeactivateComponent(Component* c);
     void OnObjectDeleted(GameObject* go);
 
-private:
+  private:
     struct RoutineEntry {
         RoutineId id;
         Component* owner;
@@ -199,6 +204,28 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;
     size_t _objectCount = 0;
     std::vector<Component*> _components;
+    uint64_t _componentsVersion = 0;  // changes whenever _components does
+
+    // Every registered component that is a T, in registration order. Scenes are searched by type
+    // many times a frame and change rarely, so the list is kept (one per type, for the engine that
+    // asked last) until a component comes or goes.
+    template <class T>
+    const std::vector<T*>& ComponentsOfType() const {
+        struct Cache {
+            uint64_t engineId = 0;
+            uint64_t version = 0;
+            std::vector<T*> list;
+        };
+        static Cache cache;
+        if (cache.engineId != _id || cache.version != _componentsVersion) {
+            cache.engineId = _id;
+            cache.version = _componentsVersion;
+            cache.list.clear();
+            for (auto* c : _components)
+                if (auto* t = ComponentCast<T>(c)) cache.list.push_back(t);
+        }
+        return cache.list;
+    }
     std::vector<Component*> _pendingActivation;  // held during a batch
     std::vector<Component*> _startQueue;
     std::vector<RoutineEntry> _routines;

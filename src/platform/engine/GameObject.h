@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
@@ -15,7 +16,7 @@ class Engine;
 struct Scene;
 
 class GameObject : public Object {
-public:
+  public:
     // Creates an active root object in the active scene of the current engine.
     static GameObject* Create(const std::string& name = "GameObject");
     ~GameObject() override;
@@ -49,14 +50,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && t->Alive()) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && t->Alive()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && t->Alive()) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && t->Alive()) out.push_back(t);
         return out;
     }
     // Depth-first over this object and its descendants; inactive ones only when includeInactive.
@@ -94,7 +95,7 @@ public:
     const std::vector<Transform*>& SiblingRoots() const;
     bool DestroyRequested() const { return _destroyRequested; }
 
-private:
+  private:
     friend class Engine;
     friend class Component;
     explicit GameObject(std::string name);

@@ -554,11 +554,11 @@ void PhysicsWorld::Deliver(const Touch& t, bool enter) {
         std::vector<std::pair<engine::Component*, std::shared_ptr<engine::LifeToken>>> listeners;
         for (auto* go : receivers)
             for (const auto& comp : go->Components())
-                if (comp->Alive() && dynamic_cast<CollisionListener*>(comp.get()))
+                if (comp->Alive() && engine::ComponentCast<CollisionListener>(comp.get()))
                     listeners.emplace_back(comp.get(), comp->Life());
         for (auto& [comp, life] : listeners) {
             if (!life->alive || !t.lifeA->alive || !t.lifeB->alive) continue;
-            auto* l = dynamic_cast<CollisionListener*>(comp);
+            auto* l = engine::ComponentCast<CollisionListener>(comp);
             if (t.trigger) {
                 if (enter) l->OnTriggerEnter(*other);
                 else l->OnTriggerExit(*other);

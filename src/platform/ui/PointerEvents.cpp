@@ -9,7 +9,7 @@ namespace {
 
 PointerHandler* AsHandler(Component* c, PointerEventKind kind) {
     if (!c->Alive() || !c->IsActiveAndEnabled()) return nullptr;
-    auto* h = dynamic_cast<PointerHandler*>(c);
+    auto* h = ComponentCast<PointerHandler>(c);
     return h && h->HandlesPointer(kind) ? h : nullptr;
 }
 
