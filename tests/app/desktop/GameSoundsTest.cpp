@@ -48,20 +48,21 @@ std::vector<std::string> PlayedClips(std::unique_ptr<engine::NullMixer> mixer, c
 // The sound device must not change the game: the same script starts the same clips in the same
 // order with the device mixer (on SDL's dummy driver) as with the null mixer of headless runs.
 TEST(GameSounds, DeviceAndNullMixerPlayTheSameClips) {
-    const std::string script = std::string(KV_SOURCE_DIR) + "/tests/app/scripts/menu-to-freekick.txt";
-    const auto withNull = PlayedClips(std::make_unique<engine::NullMixer>(), script, 420);
+    // Menu, free-kick match, the ready tap and one kick at the target.
+    const std::string script = std::string(KV_SOURCE_DIR) + "/tests/app/desktop/scripts/freekick-one-swipe.txt";
+    const auto withNull = PlayedClips(std::make_unique<engine::NullMixer>(), script, 760);
 
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string error;
     auto device = engine::SdlMixer::Open(error);
     ASSERT_TRUE(device) << error;
-    const auto withDevice = PlayedClips(std::move(device), script, 420);
+    const auto withDevice = PlayedClips(std::move(device), script, 760);
     engine::AudioClips::Clear();
 
     EXPECT_EQ(withDevice, withNull);
-    // The menu's music and the buttons pressed on the way.
-    EXPECT_NE(std::find(withNull.begin(), withNull.end(), "bgm_main"), withNull.end());
-    EXPECT_NE(std::find(withNull.begin(), withNull.end(), "click"), withNull.end());
+    // The menu's music, the buttons pressed on the way, the match music and the kick.
+    for (const char* clip : {"bgm_main", "click", "bgm_match", "kick"})
+        EXPECT_NE(std::find(withNull.begin(), withNull.end(), clip), withNull.end()) << clip;
 }
 
 }  // namespace

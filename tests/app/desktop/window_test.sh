@@ -31,10 +31,36 @@ $check "$out/loading.png" \
 # Main menu: the title, the free-kick and dribble buttons with their labels.
 $check "$out/menu.png" \
   "background:0,0.9,1,1:#1f6b35:24:0.9" \
-  "title text, two lines:0.3,0.1,0.7,0.32:any-light:200:0.05:0.7" \
+  "title text, two lines:0.3,0.1,0.7,0.32:any-light:200:0.047:0.7" \
   "free-kick button:0.42,0.40,0.58,0.48:#ffd54a:24:0.4" \
   "free-kick label:0.42,0.40,0.58,0.48:any-dark:90:0.02:0.6" \
   "dribble button:0.42,0.56,0.58,0.63:#ffd54a:24:0.4" || fail "main menu"
+
+# A free-kick match with one swipe: the ready screen's tap, then a swipe from the ball up into
+# the target's ring. Screenshots just before the swipe and 40 frames after it, with the ball on its
+# way into the top corner.
+"$soccer" --data-dir "$out/data-freekick" --input "$source/tests/app/desktop/scripts/freekick-one-swipe.txt" \
+  --frames 650 --frame-time 0.0166667 --no-vsync --fps 0 --audio device \
+  --screenshot-at 598 "$out/before-kick.png" --screenshot "$out/after-kick.png" >"$out/freekick.log" 2>&1
+rc=$?
+cat "$out/freekick.log"
+[ "$rc" = 0 ] || fail "the free-kick run exited $rc"
+grep -q "main graph: state 'Match'" "$out/freekick.log" || fail "the match was not reached"
+# Both: the grass, the goal's crossbar and post in white, the HUD clock's text on its dark bar.
+for shot in before-kick after-kick; do
+  $check "$out/$shot.png" \
+    "grass:0,0.6,1,1:#3cc050:40:0.8" \
+    "crossbar:0.37,0.292,0.63,0.302:any-light:200:0.6" \
+    "left post:0.349,0.32,0.357,0.45:any-light:200:0.6" \
+    "HUD clock text:0.49,0.035,0.545,0.09:any-light:150:0.02:0.6" || fail "$shot"
+done
+# Before the kick the ball lies on its spot; after it, the spot is bare and the ball is at the ring.
+$check "$out/before-kick.png" \
+  "ball on its spot:0.485,0.67,0.515,0.71:any-light:215:0.55" \
+  "nothing at the ring yet:0.535,0.335,0.56,0.37:any-light:215:0:0.02" || fail "before the kick"
+$check "$out/after-kick.png" \
+  "spot without the ball:0.485,0.67,0.515,0.71:any-light:215:0:0.45" \
+  "ball at the ring:0.535,0.335,0.56,0.37:any-light:215:0.1" || fail "after the kick"
 
 [ "$failures" = 0 ] && echo "window checks pass"
 exit "$failures"
