@@ -3,8 +3,16 @@
 #include <cstdio>
 
 #include "app/sim/SimOptions.h"
+#include "game/persistence/ExperienceCurve.h"
 
 namespace sim {
+
+long long ExpGained(const ProfileSnapshot& before, const ProfileSnapshot& after) {
+    long long gained = static_cast<long long>(after.exp) - before.exp;
+    for (int level = before.level; level < after.level; ++level)
+        gained += ExperienceCurve::PlayerRequireExpForLevel(level);
+    return gained;
+}
 
 void BalanceRow::Add(const MatchRecord& m) {
     ++matches;
@@ -34,7 +42,7 @@ void BalanceRow::Add(const MatchRecord& m) {
     }
     score += m.score;
     coins += m.after.coin - m.before.coin;
-    exp += m.after.exp - m.before.exp;
+    exp += ExpGained(m.before, m.after);
     wins += m.won;
 }
 

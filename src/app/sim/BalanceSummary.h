@@ -10,6 +10,10 @@
 
 namespace sim {
 
+// Experience earned between two snapshots. The stored experience restarts at each level-up, so the
+// needs of every level passed are added back from the player's curve.
+long long ExpGained(const ProfileSnapshot& before, const ProfileSnapshot& after);
+
 struct BalanceRow {
     KvGameStyle style = KvGameStyle::Single;
     float skill = 0;
