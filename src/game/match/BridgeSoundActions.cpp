@@ -7,6 +7,7 @@
 #include "game/audio/KvUtilitySound.h"
 #include "game/audio/MusicManager.h"
 #include "game/match/BridgeActionForms.h"
+#include "game/persistence/SettingData.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/fsm/ActionRegistry.h"
 
@@ -24,7 +25,10 @@ void SoundPop(fsm::StateMachine& m, const fsm::ParamSet& p) {
 void MusicPlay(fsm::StateMachine& m, const fsm::ParamSet& p) {
     MusicManager::play(p.Get("musicSource").ReadString(m), p.Get("fadeOut").ReadFloat(m),
                        p.Get("fadeIn").ReadFloat(m));
-    MusicManager::setVolume(p.Get("volume").ReadFloat(m), 0);
+    // The graph's volume is the track's level with music on; music the player turned off stays off.
+    const SettingData* settings = SettingData::Instance();
+    const bool musicOff = settings && settings->musicVolume == 0;
+    MusicManager::setVolume(musicOff ? 0.f : p.Get("volume").ReadFloat(m), 0);
 }
 
 void ChangeMasterVolume(fsm::StateMachine& m, const fsm::ParamSet& p) {

@@ -228,4 +228,29 @@ TEST_F(BridgeSoundTest, SoundMusicAndMasterVolumeActions) {
     EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.3f);
 }
 
+// The graphs play each screen's track at its own level; a player who turned music off in the
+// settings must not hear it come back with the next screen, and hears it again once it is on.
+TEST_F(BridgeSoundTest, MusicPlayFollowsTheMusicSetting) {
+    StartGame();
+    PassStartSilence();
+    WriteWav("music/menu.wav", 2);
+    WriteWav("music/match.wav", 2);
+    settings->musicVolume = 0;
+    fsm::StateMachine& m = Load(R"({"name": "music", "start": "A", "states": {
+        "A": {"actions": [{"type": "PMMusicPlay", "params": {"musicSource": "music/menu", "volume": 0.5}}],
+              "transitions": {"NEXT": "B"}},
+        "B": {"actions": [{"type": "PMMusicPlay", "params": {"musicSource": "music/match", "volume": 0.5}}]}}})");
+    m.Start();
+    Frames(30, 0.05f);
+    MusicPlayer* player = MusicManager::getMusicPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_FLOAT_EQ(player->volume, 0.f);
+    ASSERT_TRUE(player->Source());
+    EXPECT_FLOAT_EQ(player->Source()->volume, 0.f);
+
+    settings->musicVolume = 1;
+    m.SendEvent("NEXT");
+    EXPECT_FLOAT_EQ(player->volume, 0.5f);
+}
+
 }  // namespace
