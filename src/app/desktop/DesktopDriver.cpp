@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "app/common/ScriptedInput.h"
 #include "app/desktop/SceneDrawer.h"
 #include "app/desktop/Screenshot.h"
 #include "platform/audio/Audio.h"
@@ -28,8 +29,8 @@ SDL_Scancode ScancodeOf(const std::string& key) {
 
 DesktopDriver::DesktopDriver(engine::Engine& engine, GlWindow& window, DriverSettings settings)
     : _engine(engine), _window(window), _settings(std::move(settings)) {
-    std::stable_sort(_settings.input.begin(), _settings.input.end(),
-                     [](const engine::InputEvent& a, const engine::InputEvent& b) { return a.frame < b.frame; });
+    if (!_settings.script.empty())
+        _script = std::make_unique<app::ScriptedInput>(_engine, std::move(_settings.script));
     _drawer = SceneDrawer::Create(_settings.contentDir, _window.IsEs());
     UpdateViewport();
     // The picture is drawn where the engine's frame asks for it: after the late updates, before
@@ -83,8 +84,10 @@ void DesktopDriver::PollEvents() {
 // Scripted input goes through the window's event queue, so it takes the same path as a real
 // mouse and keyboard.
 void DesktopDriver::PushScripted(int64_t frame) {
-    while (_nextInput < _settings.input.size() && _settings.input[_nextInput].frame <= frame) {
-        const engine::InputEvent& in = _settings.input[_nextInput++];
+    if (!_script) return;
+    _due.clear();
+    _script->Due(frame, _due);
+    for (const engine::InputEvent& in : _due) {
         SDL_Event e{};
         if (in.kind == engine::InputEvent::Kind::Key) {
             for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
@@ -119,6 +122,10 @@ void DesktopDriver::PushScripted(int64_t frame) {
         }
         SDL_PushEvent(&e);
     }
+}
+
+std::vector<std::string> DesktopDriver::ScriptProblems() const {
+    return _script ? _script->Player().Problems() : std::vector<std::string>{};
 }
 
 int DesktopDriver::FrameCap() const {

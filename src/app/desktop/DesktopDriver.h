@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/common/InputScript.h"
 #include "app/desktop/FrameStats.h"
 #include "app/desktop/GlWindow.h"
 #include "app/desktop/SdlInput.h"
@@ -17,6 +18,9 @@
 
 namespace engine {
 class Engine;
+}
+namespace app {
+class ScriptedInput;
 }
 
 namespace desktop {
@@ -29,7 +33,7 @@ struct DriverSettings {
     uint32_t seed = 1;
     int fpsCap = -1;               // -1: the game's target frame rate (60 when unset); 0: none
     bool vsync = true;
-    std::vector<engine::InputEvent> input;                       // scripted, by frame
+    std::vector<app::ScriptLine> script;                         // --input
     std::vector<std::pair<int64_t, std::string>> screenshotsAt;  // frame, PNG path
     std::string screenshot;                                      // after the last frame
     std::string contentDir;
@@ -56,6 +60,8 @@ class DesktopDriver {
     bool Run(int64_t frames, Clock::time_point started, RunFigures& figures, std::string& error);
 
     SdlInput& input() { return _input; }
+    // The --input lines that could not play, as in "script line 7: @keeper is not in the match now".
+    std::vector<std::string> ScriptProblems() const;
 
   private:
     void PollEvents();
@@ -70,7 +76,8 @@ class DesktopDriver {
     DriverSettings _settings;
     SdlInput _input;
     std::unique_ptr<SceneDrawer> _drawer;
-    size_t _nextInput = 0;
+    std::unique_ptr<app::ScriptedInput> _script;
+    std::vector<engine::InputEvent> _due;
     bool _paused = false;
     int _pixelW = 0, _pixelH = 0;
     int _swapInterval = -1;

@@ -1,12 +1,13 @@
 // The game without a window (builds with KV_DESKTOP=OFF): the start scene at a fixed frame time.
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "app/common/Game.h"
 #include "app/common/Options.h"
 #include "app/common/ProgressTrace.h"
+#include "app/common/ScriptedInput.h"
 #include "platform/engine/ContentError.h"
-#include "platform/engine/FileUtil.h"
 #include "platform/engine/HeadlessDriver.h"
 
 int main(int argc, char** argv) {
@@ -38,22 +39,21 @@ int main(int argc, char** argv) {
         engine::HeadlessDriver driver(*eng);
         driver.frameTime = options->frameTime;
         driver.seed = options->seed;
+        std::unique_ptr<app::ScriptedInput> script;
         if (!options->inputScript.empty()) {
-            auto text = engine::FileUtil::ReadAll(options->inputScript);
-            if (!text) {
-                std::fprintf(stderr, "soccer: cannot read input script '%s'\n", options->inputScript.c_str());
+            auto lines = app::ReadInputScript(options->inputScript, error);
+            if (!lines) {
+                std::fprintf(stderr, "soccer: %s\n", error.c_str());
                 return 2;
             }
-            auto events = engine::ParseInputScript(*text, error);
-            if (!events) {
-                std::fprintf(stderr, "soccer: %s: %s\n", options->inputScript.c_str(), error.c_str());
-                return 2;
-            }
-            driver.input = std::move(*events);
+            script = std::make_unique<app::ScriptedInput>(*eng, std::move(*lines));
+            script->Attach(driver);
         }
         const int64_t frames = driver.Run(options->frames);
         std::printf("soccer: ran %lld frames, game time %.2f s\n", static_cast<long long>(frames),
                     eng->time().time);
+        if (script)
+            for (const std::string& p : script->Player().Problems()) std::printf("soccer: %s\n", p.c_str());
     } catch (const engine::ContentError& e) {
         std::fprintf(stderr, "soccer: content error: %s\n", e.what());
         return 1;

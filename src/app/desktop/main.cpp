@@ -9,32 +9,27 @@
 #include "app/common/Game.h"
 #include "app/common/Options.h"
 #include "app/common/ProgressTrace.h"
+#include "app/common/ScriptedInput.h"
 #include "app/desktop/AudioBackend.h"
 #include "app/desktop/ContentSprites.h"
 #include "app/desktop/DesktopDriver.h"
 #include "app/desktop/GlWindow.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/ContentError.h"
-#include "platform/engine/FileUtil.h"
 #include "platform/engine/HeadlessDriver.h"
 #include "platform/engine/Resources.h"
 
 namespace {
 
-bool ReadScript(const std::string& path, std::vector<engine::InputEvent>& out) {
+bool ReadScript(const std::string& path, std::vector<app::ScriptLine>& out) {
     if (path.empty()) return true;
-    auto text = engine::FileUtil::ReadAll(path);
-    if (!text) {
-        std::fprintf(stderr, "soccer: cannot read input script '%s'\n", path.c_str());
-        return false;
-    }
     std::string error;
-    auto events = engine::ParseInputScript(*text, error);
-    if (!events) {
-        std::fprintf(stderr, "soccer: %s: %s\n", path.c_str(), error.c_str());
+    auto lines = app::ReadInputScript(path, error);
+    if (!lines) {
+        std::fprintf(stderr, "soccer: %s\n", error.c_str());
         return false;
     }
-    out = std::move(*events);
+    out = std::move(*lines);
     return true;
 }
 
@@ -46,19 +41,21 @@ void Trace(engine::Engine& eng) {
     });
 }
 
-int RunHeadless(const app::Options& options, const std::vector<engine::InputEvent>& input) {
+int RunHeadless(const app::Options& options, std::vector<app::ScriptLine> input) {
     auto eng = app::StartGame();
     Trace(*eng);
     engine::HeadlessDriver driver(*eng);
     driver.frameTime = options.frameTime;
     driver.seed = options.seed;
-    driver.input = input;
+    app::ScriptedInput script(*eng, std::move(input));
+    script.Attach(driver);
     const int64_t frames = driver.Run(options.frames);
     std::printf("soccer: ran %lld frames, game time %.2f s\n", static_cast<long long>(frames), eng->time().time);
+    for (const std::string& p : script.Player().Problems()) std::printf("soccer: %s\n", p.c_str());
     return 0;
 }
 
-int RunWindow(const app::Options& options, std::vector<engine::InputEvent> input,
+int RunWindow(const app::Options& options, std::vector<app::ScriptLine> input,
               desktop::DesktopDriver::Clock::time_point started) {
     desktop::GlWindow window;
     std::string error;
@@ -91,7 +88,7 @@ int RunWindow(const app::Options& options, std::vector<engine::InputEvent> input
         settings.seed = options.seed;
         settings.fpsCap = options.fpsCap;
         settings.vsync = options.vsync;
-        settings.input = std::move(input);
+        settings.script = std::move(input);
         settings.screenshotsAt = options.screenshotsAt;
         settings.screenshot = options.screenshot;
         settings.contentDir = engine::Resources::ContentDir();
@@ -99,6 +96,7 @@ int RunWindow(const app::Options& options, std::vector<engine::InputEvent> input
         shotsOk = driver.Run(options.frames, started, figures, error);
         std::printf("soccer: ran %lld frames, game time %.2f s\n", static_cast<long long>(figures.frames),
                     eng->time().time);
+        for (const std::string& p : driver.ScriptProblems()) std::printf("soccer: %s\n", p.c_str());
     }
     engine::Audio::SetMixer(nullptr);  // the device closes after the last sound source is gone
 
@@ -142,11 +140,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "soccer: %s\n", error.c_str());
         return 2;
     }
-    std::vector<engine::InputEvent> input;
+    std::vector<app::ScriptLine> input;
     if (!ReadScript(options->inputScript, input)) return 2;
     int rc = 0;
     try {
-        rc = options->headless ? RunHeadless(*options, input) : RunWindow(*options, std::move(input), started);
+        rc = options->headless ? RunHeadless(*options, std::move(input)) : RunWindow(*options, std::move(input), started);
     } catch (const engine::ContentError& e) {
         std::fprintf(stderr, "soccer: content error: %s\n", e.what());
         engine::Audio::SetMixer(nullptr);

@@ -10,10 +10,11 @@
 
 #include "app/common/Game.h"
 #include "app/common/ProgressTrace.h"
-#include "app/sim/MatchProbe.h"
+#include "app/common/MatchProbe.h"
+#include "app/common/ScriptPlayer.h"
+#include "app/common/SwipePath.h"
 #include "app/sim/ProfileSnapshot.h"
 #include "app/sim/SwipeBot.h"
-#include "app/sim/SwipePath.h"
 #include "game/catalog/ItemStatic.h"
 #include "game/catalog/LeagueStatic.h"
 #include "game/catalog/MissionDailyManager.h"
@@ -35,7 +36,13 @@
 
 namespace sim {
 
+namespace probe = app::probe;
+
 namespace {
+
+using app::IsKickState;
+using app::IsReadyState;
+using app::SwipePath;
 
 const std::set<std::string>& MatchEvents() {
     static const std::set<std::string> events{"START", "SHOOT", "GOALIN", "NOGOAL", "FENCE", "TIMEOVER",
@@ -43,8 +50,6 @@ const std::set<std::string>& MatchEvents() {
     return events;
 }
 
-bool IsReadyState(const std::string& s) { return s == "Ready" || s == "VsReady"; }
-bool IsKickState(const std::string& s) { return s == "ShootIdle" || s == "VsShootIdle"; }
 bool IsFlightState(const std::string& s) { return s == "shooting" || s == "VsShooting" || s == "lastShooting"; }
 
 struct Pointer {
@@ -98,55 +103,6 @@ engine::Vec2 ScreenOf(const engine::Vec3& world) {
 
 engine::Vec2 ScreenCentre(engine::Engine& eng) {
     return engine::Vec2(eng.ScreenWidth() / 2.f, eng.ScreenHeight() / 2.f);
-}
-
-// A world point on the goal line seen through the match camera, or a place on the screen.
-std::optional<engine::Vec2> Resolve(const ScriptPoint& p) {
-    using K = ScriptPoint::Kind;
-    auto onScreen = [](std::optional<engine::Vec3> w) -> std::optional<engine::Vec2> {
-        if (!w) return std::nullopt;
-        return ScreenOf(*w);
-    };
-    switch (p.kind) {
-        case K::Pixels: return p.value;
-        case K::Ball: return onScreen(probe::BallPosition());
-        case K::Goal: return ScreenOf(engine::Vec3(p.value.x, p.value.y, kAimSurfaceZ));
-        case K::Keeper: {
-            auto k = probe::KeeperChest();
-            if (!k) return std::nullopt;
-            return ScreenOf(*k + engine::Vec3(p.value.x, p.value.y, 0));
-        }
-        case K::Wall: {
-            const probe::WallView w = probe::Wall();
-            if (w.size == 0) return std::nullopt;
-            return ScreenOf(w.centre + engine::Vec3(p.value.x, p.value.y, 0));
-        }
-        case K::Target: {
-            auto t = probe::Target();
-            if (!t) return std::nullopt;
-            return ScreenOf(engine::Vec3(t->centre.x + p.value.x, t->centre.y + p.value.y, kAimSurfaceZ));
-        }
-    }
-    return std::nullopt;
-}
-
-std::string PointText(const ScriptPoint& p) {
-    using K = ScriptPoint::Kind;
-    auto off = [&](const char* name) {
-        if (p.value.x == 0 && p.value.y == 0) return std::string(name);
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%s:%g,%g", name, p.value.x, p.value.y);
-        return std::string(buf);
-    };
-    switch (p.kind) {
-        case K::Pixels: return off("pixels");
-        case K::Ball: return "@ball";
-        case K::Keeper: return off("@keeper");
-        case K::Wall: return off("@wall");
-        case K::Target: return off("@target");
-        case K::Goal: return off("@goal");
-    }
-    return "";
 }
 
 // The goal area of a goal-line point, as the match scores it.
@@ -266,95 +222,34 @@ class BotPlayer : public Player {
     std::deque<Pointer> _queue;
 };
 
+// The script's lines, played by the game's own script player.
 class ScriptPlayer : public Player {
   public:
-    explicit ScriptPlayer(std::vector<ScriptLine> lines) : _lines(std::move(lines)) {}
+    explicit ScriptPlayer(std::vector<app::ScriptLine> lines) : _player(std::move(lines)) {}
 
-    void OnState(const std::string& state, int64_t frame) override {
-        _entries.push_back({state, frame});
-    }
+    void OnState(const std::string& state, int64_t frame) override { _player.OnState(state, frame); }
 
     void Pump(int64_t frame, std::vector<Pointer>& out, std::optional<SwipeRecord>& swipe) override {
-        while (_next < _lines.size()) {
-            const ScriptLine& l = _lines[_next];
-            if (l.kind == ScriptLine::Kind::Wait) {
-                // The first entry into the state after the previous wait's ends this one.
-                bool found = false;
-                for (const auto& [state, at] : _entries) {
-                    if (at < _since) continue;
-                    const bool match = l.state == "ready" ? IsReadyState(state)
-                                       : l.state == "kick" ? IsKickState(state)
-                                                           : state == l.state;
-                    if (match) {
-                        _base = at;
-                        _since = at + 1;
-                        found = true;
-                        break;
-                    }
-                }
-                if (!found) break;
-                ++_next;
-                continue;
-            }
-            const int64_t due = l.relative ? _base + l.frame : l.frame;
-            if (due > frame) break;
-            Play(l, frame, out, swipe);
-            ++_next;
+        _events.clear();
+        _swipes.clear();
+        _player.Pump(frame, _events, &_swipes);
+        for (const engine::InputEvent& e : _events) out.push_back({e.frame, e.kind, e.pos, e.key});
+        for (const app::ScriptSwipe& s : _swipes) {
+            SwipeRecord r;
+            r.frame = s.frame;
+            r.points = s.points;
+            r.aim = s.aim;
+            swipe = r;
         }
-        for (auto it = _queue.begin(); it != _queue.end();) {
-            if (it->frame <= frame) {
-                out.push_back(*it);
-                it = _queue.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        problems = _player.Problems();
     }
 
-    bool Exhausted() const override { return _next >= _lines.size() && _queue.empty(); }
+    bool Exhausted() const override { return _player.Exhausted(); }
 
   private:
-    void Play(const ScriptLine& l, int64_t frame, std::vector<Pointer>& out, std::optional<SwipeRecord>& swipe) {
-        using K = ScriptLine::Kind;
-        if (l.kind == K::Key) {
-            out.push_back({frame, engine::InputEvent::Kind::Key, {}, l.key});
-            return;
-        }
-        const auto from = Resolve(l.from);
-        if (!from) {
-            problems.push_back("script line " + std::to_string(l.lineNo) + ": " + PointText(l.from) +
-                               " is not in the match now");
-            return;
-        }
-        if (l.kind == K::Swipe) {
-            const auto to = Resolve(l.to);
-            if (!to) {
-                problems.push_back("script line " + std::to_string(l.lineNo) + ": " + PointText(l.to) +
-                                   " is not in the match now");
-                return;
-            }
-            const std::vector<engine::Vec2> path = SwipePath(*from, *to, l.spin, l.frames);
-            AddSwipe(path, frame, _queue);
-            SwipeRecord r;
-            r.frame = frame;
-            r.points = path;
-            char buf[32];
-            std::snprintf(buf, sizeof buf, " spin %g", l.spin);
-            r.aim = PointText(l.to) + buf;
-            swipe = r;
-            return;
-        }
-        const auto kind = l.kind == K::Down ? engine::InputEvent::Kind::Down
-                          : l.kind == K::Move ? engine::InputEvent::Kind::Move
-                                              : engine::InputEvent::Kind::Up;
-        out.push_back({frame, kind, *from, {}});
-    }
-
-    std::vector<ScriptLine> _lines;
-    size_t _next = 0;
-    int64_t _base = 0, _since = 0;
-    std::vector<std::pair<std::string, int64_t>> _entries;
-    std::deque<Pointer> _queue;
+    app::ScriptPlayer _player;
+    std::vector<engine::InputEvent> _events;
+    std::vector<app::ScriptSwipe> _swipes;
 };
 
 // Sets the match up as the screens in front of it would, then asks the application graph for it.

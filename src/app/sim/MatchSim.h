@@ -9,7 +9,8 @@
 
 #include "app/sim/MatchRecord.h"
 #include "app/sim/SimOptions.h"
-#include "app/sim/SimScript.h"
+#include "app/common/InputScript.h"
+#include "app/common/ScriptedInput.h"
 
 namespace sim {
 
@@ -17,7 +18,7 @@ struct MatchSetup {
     KvGameStyle style = KvGameStyle::Single;
     uint32_t seed = 1;
     PlayerKind player = PlayerKind::Bot;
-    std::vector<ScriptLine> script;
+    std::vector<app::ScriptLine> script;
     float skill = 0.7f;
     int league = 0;
     std::string dataDir;  // where the profile is read and saved
@@ -28,7 +29,6 @@ struct MatchSetup {
 
 MatchRecord PlayMatch(const MatchSetup& setup);
 
-// The match graph's name, as the match scene's runner calls it.
-inline constexpr const char* kMatchMachineName = "freekick";
+using app::kMatchMachineName;
 
 }  // namespace sim

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "app/common/MatchProbe.h"
 #include "platform/engine/Math.h"
 
 namespace sim {
@@ -45,8 +46,7 @@ class SwipeBot {
     float _skill;
 };
 
-// The goal line the bot aims at; the target surface lies just in front of it.
-inline constexpr float kGoalLineZ = 52.6f;
-inline constexpr float kAimSurfaceZ = 52.49f;
+using app::kAimSurfaceZ;
+using app::kGoalLineZ;
 
 }  // namespace sim

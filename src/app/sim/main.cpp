@@ -65,10 +65,8 @@ int main(int argc, char** argv) {
     setup.league = options->league;
     setup.frameTime = options->frameTime;
     if (options->player == sim::PlayerKind::Script) {
-        auto text = engine::FileUtil::ReadAll(options->scriptPath);
-        if (!text) return Fail("cannot read script '" + options->scriptPath + "'");
-        auto lines = sim::ParseSimScript(*text, error);
-        if (!lines) return Fail(options->scriptPath + ": " + error);
+        auto lines = app::ReadInputScript(options->scriptPath, error);
+        if (!lines) return Fail(error);
         setup.script = std::move(*lines);
     }
 

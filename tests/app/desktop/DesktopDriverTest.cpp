@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/InputScript.h"
 #include "app/desktop/DesktopDriver.h"
 #include "app/desktop/FrameStats.h"
 #include "app/desktop/GlWindow.h"
@@ -71,12 +72,11 @@ class DesktopDriverTest : public ::testing::Test {
         s.contentDir = KV_CONTENT_DIR;
         return s;
     }
-    static engine::InputEvent Event(int64_t frame, engine::InputEvent::Kind kind, float x, float y) {
-        engine::InputEvent e;
-        e.frame = frame;
-        e.kind = kind;
-        e.pos = {x, y};
-        return e;
+    static std::vector<app::ScriptLine> Script(const std::string& text) {
+        std::string error;
+        auto lines = app::ParseInputScript(text, error);
+        EXPECT_TRUE(lines) << error;
+        return lines.value_or(std::vector<app::ScriptLine>{});
     }
 
     desktop::GlWindow window;
@@ -90,13 +90,7 @@ class DesktopDriverTest : public ::testing::Test {
 // script names, at the engine pixels it names.
 TEST_F(DesktopDriverTest, ScriptedInputArrivesOnItsFrames) {
     auto s = Fixed();
-    using K = engine::InputEvent::Kind;
-    s.input = {Event(3, K::Down, 100, 50), Event(4, K::Move, 200, 300), Event(6, K::Up, 200, 300)};
-    engine::InputEvent back;
-    back.frame = 5;
-    back.kind = K::Key;
-    back.key = "backspace";
-    s.input.push_back(back);
+    s.script = Script("3 down 100 50\n4 move 200 300\n5 key backspace\n6 up 200 300\n");
     desktop::DesktopDriver driver(eng, window, s);
     ASSERT_TRUE(driver.Run(8, desktop::DesktopDriver::Clock::now(), figures, error)) << error;
 
@@ -123,7 +117,7 @@ TEST_F(DesktopDriverTest, FocusLossPausesTheApplication) {
     auto* mixer = new engine::NullMixer();
     engine::Audio::SetMixer(std::unique_ptr<engine::AudioMixer>(mixer));
     auto s = Fixed();
-    s.input = {Event(1, engine::InputEvent::Kind::Down, 10, 10)};
+    s.script = Script("1 down 10 10\n");
     desktop::DesktopDriver driver(eng, window, s);
     ASSERT_TRUE(driver.Run(2, desktop::DesktopDriver::Clock::now(), figures, error));
     ASSERT_FALSE(recorder->touches.empty());

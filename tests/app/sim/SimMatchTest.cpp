@@ -26,10 +26,10 @@ class SimMatch : public ::testing::Test {
             auto text = engine::FileUtil::ReadAll(std::string(KV_SOURCE_DIR) + "/tests/app/sim/scripts/" + script);
             EXPECT_TRUE(text) << script;
             std::string error;
-            auto lines = sim::ParseSimScript(text.value_or(""), error);
+            auto lines = app::ParseInputScript(text.value_or(""), error);
             EXPECT_TRUE(lines) << error;
             s.player = sim::PlayerKind::Script;
-            s.script = lines.value_or(std::vector<sim::ScriptLine>{});
+            s.script = lines.value_or(std::vector<app::ScriptLine>{});
         }
         return sim::PlayMatch(s);
     }

@@ -1,11 +1,11 @@
-#include "app/sim/MatchProbe.h"
+#include "app/common/MatchProbe.h"
 
 #include "game/match/GameData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/scene/Animator.h"
 
-namespace sim::probe {
+namespace app::probe {
 
 namespace {
 
@@ -65,4 +65,4 @@ WallView Wall() {
     return w;
 }
 
-}  // namespace sim::probe
+}  // namespace app::probe

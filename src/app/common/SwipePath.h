@@ -7,7 +7,7 @@
 
 #include "platform/engine/Math.h"
 
-namespace sim {
+namespace app {
 
 // frames + 1 points: the first is where the finger goes down, the others one a frame.
 std::vector<engine::Vec2> SwipePath(engine::Vec2 from, engine::Vec2 to, float spinDeg, int frames);
@@ -16,4 +16,4 @@ std::vector<engine::Vec2> SwipePath(engine::Vec2 from, engine::Vec2 to, float sp
 // as an angle over half the chord (positive bows right of an upward swipe).
 float ReadSpin(const std::vector<engine::Vec2>& path);
 
-}  // namespace sim
+}  // namespace app

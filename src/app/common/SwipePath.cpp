@@ -1,8 +1,8 @@
-#include "app/sim/SwipePath.h"
+#include "app/common/SwipePath.h"
 
 #include <cmath>
 
-namespace sim {
+namespace app {
 
 std::vector<engine::Vec2> SwipePath(engine::Vec2 from, engine::Vec2 to, float spinDeg, int frames) {
     const engine::Vec2 d = to - from;
@@ -38,4 +38,4 @@ float ReadSpin(const std::vector<engine::Vec2>& path) {
     return std::atan2(h, l / 2) * 57.29578f;
 }
 
-}  // namespace sim
+}  // namespace app

@@ -8,7 +8,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 
-namespace sim::probe {
+namespace app {
+// The goal line; the target's surface, which the swipes aim at, lies just in front of it.
+inline constexpr float kGoalLineZ = 52.6f;
+inline constexpr float kAimSurfaceZ = 52.49f;
+}  // namespace app
+
+namespace app::probe {
 
 std::optional<engine::Vec3> BallPosition();
 // The keeper's chest, and the state his animator is in.
@@ -46,4 +52,4 @@ bool CreateOpponent(std::string& description);
 void WatchBall(engine::GameObject* ball);
 std::string Touched();
 
-}  // namespace sim::probe
+}  // namespace app::probe

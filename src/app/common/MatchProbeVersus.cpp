@@ -1,7 +1,7 @@
-#include "app/sim/MatchProbe.h"
+#include "app/common/MatchProbe.h"
 #include "game/versus/FireBaseDBManager.h"
 
-namespace sim::probe {
+namespace app::probe {
 
 bool CreateOpponent(std::string& description) {
     FireBaseDBManager* f = FireBaseDBManager::GetOrCreate();
@@ -11,4 +11,4 @@ bool CreateOpponent(std::string& description) {
     return true;
 }
 
-}  // namespace sim::probe
+}  // namespace app::probe

@@ -1,9 +1,9 @@
-#include "app/sim/SimScript.h"
+#include "app/common/InputScript.h"
 
 #include <cstdlib>
 #include <sstream>
 
-namespace sim {
+namespace app {
 
 namespace {
 
@@ -55,11 +55,12 @@ bool Token(const std::string& s, ScriptPoint& p, std::string& why) {
 
 }  // namespace
 
-std::optional<std::vector<ScriptLine>> ParseSimScript(const std::string& text, std::string& error) {
+std::optional<std::vector<ScriptLine>> ParseInputScript(const std::string& text, std::string& error) {
     std::vector<ScriptLine> out;
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
+    int64_t lastFrame = 0;  // of the last absolute line since the last wait
     while (std::getline(in, raw)) {
         ++lineNo;
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.resize(hash);
@@ -77,6 +78,7 @@ std::optional<std::vector<ScriptLine>> ParseSimScript(const std::string& text, s
             if (t.size() != 2) return fail("wait takes one state (ready, kick or a state name)");
             l.kind = ScriptLine::Kind::Wait;
             l.state = t[1];
+            lastFrame = 0;
             out.push_back(l);
             continue;
         }
@@ -90,6 +92,12 @@ std::optional<std::vector<ScriptLine>> ParseSimScript(const std::string& text, s
         if (f.empty() || !end || *end) return fail("expected a frame number, +N or wait");
         if (!l.relative && l.frame < 1) return fail("frames count from 1");
         if (l.relative && l.frame < 0) return fail("+N counts forward");
+        // Lines play in order, so an earlier frame after a later one would wait for it silently.
+        if (!l.relative) {
+            if (l.frame < lastFrame)
+                return fail("frame " + std::to_string(l.frame) + " comes after frame " + std::to_string(lastFrame));
+            lastFrame = l.frame;
+        }
         if (t.size() < 2) return fail("expected an event after the frame");
         const std::string& kind = t[1];
         std::string why;
@@ -135,4 +143,4 @@ std::optional<std::vector<ScriptLine>> ParseSimScript(const std::string& text, s
     return out;
 }
 
-}  // namespace sim
+}  // namespace app

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "app/sim/MatchProbe.h"
+#include "app/common/MatchProbe.h"
 #include "game/freekick/BallMoveManager.h"
 #include "game/match/GameData.h"
 #include "platform/engine/Transform.h"
@@ -8,7 +8,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 
-namespace sim::probe {
+namespace app::probe {
 
 namespace {
 
@@ -79,4 +79,4 @@ std::string Touched() {
     return p ? p->first : std::string();
 }
 
-}  // namespace sim::probe
+}  // namespace app::probe

@@ -1,12 +1,18 @@
 #pragma once
-// The swipes a scripted player makes. A script is the game's headless input script (a frame number,
-// then down/move/up X Y or key K; "#" starts a comment) with three additions for matches, whose
-// timing depends on the ball's flight and the screens:
+// Scripted pointer and key input, read by the game's --input and by soccer-sim. One event a line,
+// "#" starts a comment:
+//
+//   N down|move|up X Y           at frame N (frames count from 1) the finger goes down, moves or
+//                                lifts at pixel (X, Y) from the bottom-left
+//   N key escape|backspace|space|return
+//
+// Matches time their input by what happens on the pitch, not by frame, so a script may also say:
 //
 //   wait ready | kick | STATE    hold the following lines until the match graph next enters the
 //                                ready screen (Ready, VsReady), a kick-awaited state (ShootIdle,
 //                                VsShootIdle) or the named state
-//   +N down|move|up POINT        N frames after the last wait ended (frames of 1/60 s)
+//   +N down|move|up POINT        N frames after the last wait ended (frames of the game's step)
+//   +N key K
 //   +N swipe POINT POINT [spin DEG] [frames F]
 //                                a whole swipe from the first point to the second, bowed for a spin
 //                                of DEG degrees (positive bows right of an upward swipe), drawn over
@@ -16,7 +22,8 @@
 // the match, found when the line is played and seen through the match camera: @ball, @keeper (his
 // chest), @wall (the middle of the wall), @target (the target's centre), @goal:X,Y (X metres across
 // from the middle of the goal, Y metres up, on the goal line); @keeper, @wall and @target take an
-// offset in metres across and up, as in @target:0.3,-0.2.
+// offset in metres across and up, as in @target:0.3,-0.2. Lines play in order; frame numbers may not
+// go back between two waits.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,7 +31,7 @@
 
 #include "platform/engine/Math.h"
 
-namespace sim {
+namespace app {
 
 struct ScriptPoint {
     enum class Kind { Pixels, Ball, Keeper, Wall, Target, Goal };
@@ -46,6 +53,6 @@ struct ScriptLine {
 };
 
 // On a bad line returns nothing and sets `error` to "line N: reason".
-std::optional<std::vector<ScriptLine>> ParseSimScript(const std::string& text, std::string& error);
+std::optional<std::vector<ScriptLine>> ParseInputScript(const std::string& text, std::string& error);
 
-}  // namespace sim
+}  // namespace app
