@@ -13,14 +13,19 @@ phase() { # phase NAME CMD... : runs CMD and prints how long it took
   return $rc
 }
 
+# Both trees compile each library and test folder as a few combined files: the headers (the
+# standard library, JSON, the test framework) are parsed once per batch instead of once per file,
+# which saves a large part of a cold build on a small machine.
+unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16)
+
 configure_release() {
-  cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release "${unity[@]}" \
     -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
 }
 
 configure_asan() {
   CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/asan" -G Ninja -DCMAKE_BUILD_TYPE= \
-    -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_BENCH=OFF \
+    -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_BENCH=OFF "${unity[@]}" \
     -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
 }
 

@@ -278,6 +278,25 @@ def flag_trans(u, v):
     return (0, 0, 0, 0)
 
 
+def wind(frame):
+    """The wind indicator's arrow, pointing right (the HUD mirrors it for a left wind); the frames
+    light its three chevrons one after another, the fourth shows the bare arrow."""
+    def shade(u, v):
+        x, y = u * 2.4, (v - 0.5) * 2  # wide picture: x 0..2.4, y -1..1
+        shaft = 0.15 < x < 1.7 and abs(y) < 0.16
+        head = 1.6 < x < 2.3 and abs(y) < (2.3 - x) * 1.1
+        if shaft or head:
+            return (1, 1, 1, 1)
+        for i in range(3):
+            cx = 0.35 + i * 0.45
+            d = (x - cx) + abs(y) * 0.55
+            if 0 < d < 0.16 and abs(y) < 0.8:
+                lit = i == frame
+                return (1, 0.85, 0.2, 1) if lit else (1, 1, 1, 0.35)
+        return (0, 0, 0, 0)
+    return shade
+
+
 def pictures():
     yield "ball", 128, 128, ball
     yield "pitch", 256, 256, pitch
@@ -289,6 +308,8 @@ def pictures():
     yield "ui/icon/joker", 64, 64, joker
     yield "ui/icon/vsFree", 64, 64, ticket
     yield "sample-profile", 96, 96, profile
+    for i in range(4):
+        yield "wind_%d" % i, 120, 50, wind(i)
     for i, name in enumerate(LEAGUES):
         yield "leagues/emblem/" + name, 96, 96, emblem(i)
     for code in FLAG_CODES:
