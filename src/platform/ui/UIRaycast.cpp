@@ -55,21 +55,28 @@ GameObject* RaycastHit::gameObject() const {
 }
 
 std::vector<Canvas*> SortedCanvases() {
+    // The hierarchy path is only the last tie-break, and building it walks every sibling list up to
+    // the scene: it is made only for canvases that tie on layer and sorting order.
     struct Entry {
         Canvas* canvas;
         int layer;
-        std::vector<int> path;
+        mutable std::vector<int> path;
+        const std::vector<int>& Path() const {
+            if (path.empty()) path = HierarchyPath(canvas->gameObject());
+            return path;
+        }
     };
     std::vector<Entry> entries;
     for (Canvas* c : Engine::Current().FindObjectsOfType<Canvas>())
-        if (SortsOnItsOwn(c)) entries.push_back({c, Layer(c), HierarchyPath(c->gameObject())});
+        if (SortsOnItsOwn(c)) entries.push_back({c, Layer(c), {}});
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.canvas->sortingOrder != b.canvas->sortingOrder)
             return a.canvas->sortingOrder < b.canvas->sortingOrder;
-        return a.path < b.path;
+        return a.Path() < b.Path();
     });
     std::vector<Canvas*> out;
+    out.reserve(entries.size());
     for (auto& e : entries) out.push_back(e.canvas);
     return out;
 }
@@ -104,9 +111,19 @@ std::vector<RaycastHit> RaycastAll(Vec2 screen) {
     return hits;
 }
 
+// The same walk as RaycastAll, stopping at the first hit: the pointer asks this every frame.
 GameObject* RaycastTop(Vec2 screen) {
-    const auto hits = RaycastAll(screen);
-    return hits.empty() ? nullptr : hits.front().gameObject();
+    if (!Engine::TryCurrent()) return nullptr;
+    Canvas::ForceUpdateCanvases();
+    const auto canvases = SortedCanvases();
+    std::vector<Graphic*> graphics;
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        graphics.clear();
+        Collect((*it)->gameObject(), *it, graphics);
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
+            if (IsHitBy(**g, screen)) return (*g)->gameObject();
+    }
+    return nullptr;
 }
 
 bool IsPointerOverUI(Vec2 screen) {
