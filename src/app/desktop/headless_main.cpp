@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "app/common/CommandLine.h"
 #include "app/common/Game.h"
 #include "app/common/Options.h"
 #include "app/common/ProgressTrace.h"
@@ -11,24 +12,9 @@
 #include "platform/engine/HeadlessDriver.h"
 
 int main(int argc, char** argv) {
-    std::string error;
-    auto options = app::ParseOptions(argc, argv, error);
-    if (!options) {
-        std::fprintf(stderr, "soccer: %s\n%s", error.c_str(), app::Usage("soccer").c_str());
-        return 2;
-    }
-    if (options->help) {
-        std::printf("%s", app::Usage("soccer").c_str());
-        return 0;
-    }
-    if (options->version) {
-        std::printf("soccer %s\n", app::kVersion);
-        return 0;
-    }
-    if (!app::ApplyOptions(*options, error)) {
-        std::fprintf(stderr, "soccer: %s\n", error.c_str());
-        return 2;
-    }
+    int exitCode = 0;
+    const auto options = app::ReadCommandLine(argc, argv, exitCode);
+    if (!options) return exitCode;
     try {
         auto eng = app::StartGame();
         std::printf("soccer: scene '%s' loaded\n", eng->ActiveScene()->name.c_str());
@@ -41,6 +27,7 @@ int main(int argc, char** argv) {
         driver.seed = options->seed;
         std::unique_ptr<app::ScriptedInput> script;
         if (!options->inputScript.empty()) {
+            std::string error;
             auto lines = app::ReadInputScript(options->inputScript, error);
             if (!lines) {
                 std::fprintf(stderr, "soccer: %s\n", error.c_str());

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/common/CommandLine.h"
 #include "app/common/Game.h"
 #include "app/common/Options.h"
 #include "app/common/ProgressTrace.h"
@@ -122,24 +123,9 @@ int RunWindow(const app::Options& options, std::vector<app::ScriptLine> input,
 
 int main(int argc, char** argv) {
     const auto started = desktop::DesktopDriver::Clock::now();
-    std::string error;
-    auto options = app::ParseOptions(argc, argv, error);
-    if (!options) {
-        std::fprintf(stderr, "soccer: %s\n%s", error.c_str(), app::Usage("soccer").c_str());
-        return 2;
-    }
-    if (options->help) {
-        std::printf("%s", app::Usage("soccer").c_str());
-        return 0;
-    }
-    if (options->version) {
-        std::printf("soccer %s\n", app::kVersion);
-        return 0;
-    }
-    if (!app::ApplyOptions(*options, error)) {
-        std::fprintf(stderr, "soccer: %s\n", error.c_str());
-        return 2;
-    }
+    int exitCode = 0;
+    const auto options = app::ReadCommandLine(argc, argv, exitCode);
+    if (!options) return exitCode;
     std::vector<app::ScriptLine> input;
     if (!ReadScript(options->inputScript, input)) return 2;
     int rc = 0;
