@@ -46,12 +46,14 @@ class HudResultTest : public dribbletest::RunnerTest {
     }
     std::string Text(const std::string& name) const {
         const engine::Handle<engine::ui::Text>* text = name == "Score"   ? &screen->scoreText
-                                                      : name == "Best"  ? &screen->bestScoreText
-                                                      : name == "Total" ? &screen->totalScoreText
-                                                                        : &screen->coinNumText;
+                                                       : name == "Best"  ? &screen->bestScoreText
+                                                       : name == "Total" ? &screen->totalScoreText
+                                                                         : &screen->coinNumText;
         return *text ? (*text)->text : "<unwired " + name + ">";
     }
-    static std::string Pts(const char* n) { return std::string(n) + "<color=yellow><size=36>pts</size></color>"; }
+    static std::string Pts(const char* n) {
+        return std::string(n) + "<color=yellow><size=36>pts</size></color>";
+    }
 
     SingleDribbleResultUI* screen = nullptr;
 };

@@ -31,13 +31,15 @@ class HudTopBarTest : public dribbletest::RunnerTest {
     }
     std::string Text(const std::string& which) const {
         const engine::Handle<engine::ui::Text>* text = which == "Stage"        ? &bar->stageText
-                                                      : which == "StagePhase" ? &bar->stagePhaseText
-                                                      : which == "Score"      ? &bar->scoreText
-                                                                              : &bar->stepText;
+                                                       : which == "StagePhase" ? &bar->stagePhaseText
+                                                       : which == "Score"      ? &bar->scoreText
+                                                                               : &bar->stepText;
         return *text ? (*text)->text : "<unwired " + which + ">";
     }
     float Gauge() const { return bar->stepGauge ? bar->stepGauge->FillAmount() : -1.f; }
-    std::string BarState() const { return root->GetComponent<engine::Animator>()->GetCurrentStateInfo(0).name; }
+    std::string BarState() const {
+        return root->GetComponent<engine::Animator>()->GetCurrentStateInfo(0).name;
+    }
 
     GameObject* root = nullptr;
     DribbleTopUI* bar = nullptr;
