@@ -13,17 +13,17 @@ class Rigidbody;
 
 class BallDribbleManager : public engine::Component, public physics::CollisionListener {
   public:
-    static constexpr float kFallHeight = 0.1f;           // below this the ball has left the course
-    static constexpr float kSpeedStepPerFive = 0.02f;    // forward speed gained every five rows
-    static constexpr float kStartSpeedPerFive = 0.1f;    // at creation, per five points of match score
-    static constexpr float kGameOverDrag = 1;            // the ball rolls out after a crash
+    static constexpr float kFallHeight = 0.1f;         // below this the ball has left the course
+    static constexpr float kSpeedStepPerFive = 0.02f;  // forward speed gained every five rows
+    static constexpr float kStartSpeedPerFive = 0.1f;  // at creation, per five points of match score
+    static constexpr float kGameOverDrag = 1;          // the ball rolls out after a crash
     static constexpr const char* kRunState = "dribble-idle";
 
     engine::Handle<physics::Rigidbody> rd;
     float basicSpeed = 1.5f;  // forward speed at stage score 0, world units per second
     float forwardSpeed = 0;
-    float sideSpeed = 1;      // sideways speed after a tap
-    float dir = 0;            // sideways velocity: 0 until the first tap of a run, then +-sideSpeed
+    float sideSpeed = 1;  // sideways speed after a tap
+    float dir = 0;        // sideways velocity: 0 until the first tap of a run, then +-sideSpeed
     engine::Vec3 backupPosition{0};
 
     void Awake() override;

@@ -76,7 +76,8 @@ engine::Routine DribbleShootPointControl::HideAfter(float delay) {
 void DribbleShootPointControl::ReadyForFreekick() {
     ActiveCharacter(kKickOffset, charLocalOffset);
     if (engine::GameObject* runner = charObj.Get())
-        if (auto* anim = runner->GetComponentInChildren<PlayerDribbleAnimationEvent>(true)) anim->ShootingAnim();
+        if (auto* anim = runner->GetComponentInChildren<PlayerDribbleAnimationEvent>(true))
+            anim->ShootingAnim();
 }
 
 void DribbleShootPointControl::ResetBallAndChar() {

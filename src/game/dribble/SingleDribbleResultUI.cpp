@@ -34,7 +34,8 @@ void SingleDribbleResultUI::UpdateUI() {
 }
 
 void SingleDribbleResultUI::UpdateCoinNum() {
-    if (auto* t = coinNumText.Get()) t->SetText(kv::Format("+{0}", GameData::CurrentScore() * KvConst::coinPerPass));
+    if (auto* t = coinNumText.Get())
+        t->SetText(kv::Format("+{0}", GameData::CurrentScore() * KvConst::coinPerPass));
 }
 
 void SingleDribbleResultUI::ButtonAct_RewardAds() {

@@ -32,8 +32,9 @@ void SpawnInCollider::Spawn(float now) {
     for (int i = 0; i < count; ++i) {
         const auto& templ =
             spawnPrefab[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(spawnPrefab.size())))];
-        engine::GameObject* obj = PoolUtility::Spawn(poolName, templ, KvUtility::getRandomPosFromCollider(areaCollider.Get()),
-                                                     engine::Quat(1, 0, 0, 0));
+        engine::GameObject* obj =
+            PoolUtility::Spawn(poolName, templ, KvUtility::getRandomPosFromCollider(areaCollider.Get()),
+                               engine::Quat(1, 0, 0, 0));
         if (!obj || !rotateToOutter) continue;
         const float angle = TransformExtension::AngleToTarget2D(transform(), obj->transform());
         obj->transform()->SetRotation(engine::EulerToQuat(engine::Vec3(0, 0, angle)));

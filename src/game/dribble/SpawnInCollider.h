@@ -24,10 +24,10 @@ class SpawnInCollider : public engine::Component {
     std::vector<engine::TemplateRef> spawnPrefab;
     engine::AnimationCurve spawnInterval;  // seconds between spawns over elapsed time
     float spawnIntervalRandomRange = 0;
-    float startDelay = 0;                  // seconds
-    engine::AnimationCurve spawnCount;     // objects per spawn over elapsed time
+    float startDelay = 0;               // seconds
+    engine::AnimationCurve spawnCount;  // objects per spawn over elapsed time
     int spawnCountRandomRange = 0;
-    bool rotateToOutter = false;           // turn each object to face away from the spawner
+    bool rotateToOutter = false;  // turn each object to face away from the spawner
     float startTime = 0;
     float nextSpawnTime = 0;
 

@@ -19,7 +19,8 @@ void SpawnInterval::OnDisable() {
 
 engine::GameObject* SpawnInterval::SpawnOne() {
     if (spawnEntity.empty()) return nullptr;
-    const auto& templ = spawnEntity[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(spawnEntity.size())))];
+    const auto& templ =
+        spawnEntity[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(spawnEntity.size())))];
     const engine::Vec3 at = KvUtility::getRandomPosFromCollider(spawnArea.Get());
     return PoolUtility::Spawn(spawnPoolName, templ, at, engine::Quat(1, 0, 0, 0));
 }

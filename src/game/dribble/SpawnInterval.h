@@ -20,10 +20,10 @@ class SpawnInterval : public engine::Component {
     static constexpr float kStartupQuiet = 0.5f;
 
     int numOfItem = 1;
-    float startDelay = 0;        // seconds
-    float intervalOfSpawn = 0;   // seconds after each object
+    float startDelay = 0;       // seconds
+    float intervalOfSpawn = 0;  // seconds after each object
     int repeatCount = 1;
-    float repeatInterval = 0;    // seconds between rounds
+    float repeatInterval = 0;  // seconds between rounds
     engine::Handle<physics::BoxCollider> spawnArea;
     std::vector<engine::TemplateRef> spawnEntity;
     std::string spawnPoolName;

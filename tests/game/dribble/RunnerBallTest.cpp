@@ -38,7 +38,8 @@ class RunnerBallTest : public dribbletest::RunnerTest {
         FieldLog().clear();
         auto& r = engine::TypeRegistry::Instance();
         r.Register<FlashingBlock>("BlockMatChange").Method("StartMatAnim", &FlashingBlock::StartMatAnim);
-        r.Register<OutMarks>("DribbleFieldRenderer").Method("EnableLineOutMark", &OutMarks::EnableLineOutMark);
+        r.Register<OutMarks>("DribbleFieldRenderer")
+            .Method("EnableLineOutMark", &OutMarks::EnableLineOutMark);
         OpenMatchMachine();
         GameData::gameProgress = KvGameProgress::Play;
     }
@@ -195,7 +196,9 @@ TEST_F(RunnerBallTest, BlocksFlashAndSideBoundariesMarkTheSideDuringTheRun) {
         float x;
         bool flashing;
         const char* logged;
-    } cases[] = {{"block", 0, true, "flash block"}, {"right", 0.5f, false, "mark 1"}, {"left", -0.5f, false, "mark 0"}};
+    } cases[] = {{"block", 0, true, "flash block"},
+                 {"right", 0.5f, false, "mark 1"},
+                 {"left", -0.5f, false, "mark 0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FieldLog().clear();

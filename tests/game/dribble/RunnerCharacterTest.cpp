@@ -38,7 +38,8 @@ class RunnerCharacterTest : public dribbletest::RunnerTest {
         ball->AddComponent<physics::Rigidbody>()->useGravity = false;
         ball->AddComponent<BallDribbleManager>();
         runner = GameObject::Create("runner");
-        runner->transform()->SetEulerAngles(Vec3(0, 90, 0));  // facing +x: his own axes differ from the world's
+        runner->transform()->SetEulerAngles(
+            Vec3(0, 90, 0));  // facing +x: his own axes differ from the world's
         model = GameObject::Create("model");
         model->transform()->SetParent(runner->transform());
         model->AddComponent<engine::Animator>()->SetController(controller);
