@@ -192,53 +192,62 @@ class ScriptPlayer : public Player {
     std::vector<app::ScriptSwipe> _swipes;
 };
 
-// Sets the match up as the screens in front of it would, then asks the application graph for it.
-bool SetUpMatch(const MatchSetup& s, MatchRecord& rec) {
+}  // namespace
+
+bool EnterMatch(KvGameMode mode, const MatchSetup& s, MatchEntry& entry, std::vector<std::string>& problems) {
     UserData* u = DataClass::Profile();
     if (!u) {
-        rec.problems.push_back("the profile did not load");
+        problems.push_back("the profile did not load");
         return false;
     }
+    const bool dribble = mode == KvGameMode::Dribble;
     switch (s.style) {
         case KvGameStyle::Single:
-            GameData::PrepareSingleStart(KvGameMode::Freekick);
+            GameData::PrepareSingleStart(mode);
             GameControl::SendMainEvent("START");
             return true;
         case KvGameStyle::Mission: {
             MissionDailyManager* table = MissionDailyManager::Instance();
             if (!table || !u->missionDailyData) {
-                rec.problems.push_back("no daily missions");
+                problems.push_back("no daily missions");
                 return false;
             }
             const int step = u->missionDailyData->chainedMissionStep;
             if (step < 0 || step >= static_cast<int>(table->chainedMission.size())) {
-                rec.problems.push_back("every chained mission of the day is won");
+                problems.push_back("every chained mission of the day is won");
                 return false;
             }
             const MissionDailyEntity& m = table->chainedMission[step];
-            if (m.gameMode != KvGameMode::Freekick) {
-                rec.problems.push_back("the current chained mission '" + m.id + "' is a dribble one");
+            if (m.gameMode != mode) {
+                problems.push_back("the current chained mission '" + m.id + "' is a " +
+                                   (dribble ? "free-kick" : "dribble") + " one");
                 return false;
             }
-            GameData::currentGameMode = KvGameMode::Freekick;
+            GameData::currentGameMode = mode;
             GameData::currentGameStyle = KvGameStyle::Mission;
             GameData::currentMissionState = MatchMission{m.id, m.goal};
             u->missionDailyData->SetMissionStep(m.id, 0);
             GameData::SetCurrentScore(0);
             GameData::SetCurrentCombo(0);
             GameData::rewardsAdContinueNum = 0;
-            rec.mission = m.id;
-            rec.missionGoal = m.goal;
-            GameControl::SendMainEvent("FREEKICK_MISSION");
+            if (dribble) {
+                GameData::SetCurrentStageNum(0);
+                GameData::SetCurrentStageScore(0);
+                GameData::scoreBeforeContinue = 0;
+            }
+            entry.mission = m.id;
+            entry.missionGoal = m.goal;
+            GameControl::SendMainEvent(dribble ? "DRIBBLE_MISSION" : "FREEKICK_MISSION");
             return true;
         }
         case KvGameStyle::Vs: {
-            GameData::currentGameMode = KvGameMode::Freekick;
+            GameData::currentGameMode = mode;
             GameData::currentGameStyle = KvGameStyle::Vs;
             GameData::currentLeagueNum = s.league;
-            const LeagueStatic* league = LeagueStatic::GetLeagueStatic(KvGameMode::Freekick, s.league);
+            const LeagueStatic* league = LeagueStatic::GetLeagueStatic(mode, s.league);
             if (!league) {
-                rec.problems.push_back("there is no free-kick league " + std::to_string(s.league));
+                problems.push_back(std::string("there is no ") + (dribble ? "dribble" : "free-kick") + " league " +
+                                   std::to_string(s.league));
                 return false;
             }
             // The entry: a free ticket when there is one, else the fee.
@@ -247,12 +256,13 @@ bool SetUpMatch(const MatchSetup& s, MatchRecord& rec) {
             } else if (u->Coin() >= league->gameFee) {
                 u->SetCoin(u->Coin() - league->gameFee);
             } else {
-                rec.problems.push_back("not enough coins for the league's fee");
+                problems.push_back("not enough coins for the league's fee");
                 return false;
             }
-            if (u->freekickRecord) u->freekickRecord->recentPlayedLeagueNum = s.league;
-            if (!probe::CreateOpponent(rec.opponent)) {
-                rec.problems.push_back("no opponent simulator in the start scene");
+            auto& record = dribble ? u->dribbleRecord : u->freekickRecord;
+            if (record) record->recentPlayedLeagueNum = s.league;
+            if (!probe::CreateOpponent(entry.opponent)) {
+                problems.push_back("no opponent simulator in the start scene");
                 return false;
             }
             GameControl::SendMainEvent("START");
@@ -261,8 +271,6 @@ bool SetUpMatch(const MatchSetup& s, MatchRecord& rec) {
     }
     return false;
 }
-
-}  // namespace
 
 MatchRecord PlayMatch(const MatchSetup& s) {
     MatchRecord rec;
@@ -281,7 +289,12 @@ MatchRecord PlayMatch(const MatchSetup& s) {
 
     rec.before = TakeProfileSnapshot();
     const double cpuStart = CpuSeconds();
-    if (!SetUpMatch(s, rec)) {
+    MatchEntry entry;
+    const bool entered = EnterMatch(KvGameMode::Freekick, s, entry, rec.problems);
+    rec.mission = entry.mission;
+    rec.missionGoal = entry.missionGoal;
+    rec.opponent = entry.opponent;
+    if (!entered) {
         rec.after = rec.before;
         return rec;
     }
