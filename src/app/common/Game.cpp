@@ -12,6 +12,7 @@
 #include "game/match/AppControlTypes.h"
 #include "game/match/BridgeTypes.h"
 #include "game/core/ProviderTypes.h"
+#include "game/dribble/DribbleRunnerTypes.h"
 #include "game/freekick/FreekickHud.h"
 #include "game/freekick/KeeperTypes.h"
 #include "game/freekick/KickTypes.h"
@@ -71,6 +72,7 @@ void RegisterAllTypes() {
     RegisterKickTypes();
     RegisterKeeperTypes();
     RegisterFreekickHudTypes();
+    RegisterDribbleRunnerTypes();
     RegisterMatchControlTypes();
     ConnectPlatform();
 }
