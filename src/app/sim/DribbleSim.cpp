@@ -235,7 +235,9 @@ std::optional<RunView> ReadRunView() {
     return v;
 }
 
-DribbleRecord PlayDribble(const MatchSetup& s) {
+namespace {
+
+DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTiming* timing) {
     DribbleRecord rec;
     rec.style = s.style;
     rec.seed = s.seed;
@@ -399,7 +401,39 @@ DribbleRecord PlayDribble(const MatchSetup& s) {
     };
     loop.onState = [&](const std::string& state, int64_t at) { player->OnState(state, at); };
     loop.onEnd = readResult;
+    if (timing) {
+        const int64_t wanted = static_cast<int64_t>(std::lround(timedSeconds / s.frameTime));
+        const int64_t perSample = static_cast<int64_t>(std::lround(1 / s.frameTime));
+        loop.timeStep = [&] { return matchState == "dribble-idle"; };
+        auto previous = loop.afterStep;
+        loop.afterStep = [&, previous](int64_t frame) {
+            previous(frame);
+            if (loop.timedFrames == 0 || loop.timedFrames % perSample != 0 ||
+                static_cast<int64_t>(timing->samples.size()) >= loop.timedFrames / perSample)
+                return;
+            RunSample sample;
+            sample.time = static_cast<float>(loop.timedFrames) * s.frameTime;
+            for (engine::GameObject* o : e.AllObjects())
+                if (!o->DestroyRequested()) ++sample.objects;
+            if (pool::SpawnPool* blocks = pool::PoolManager::Pools().Find("block")) {
+                sample.liveBlocks = blocks->SpawnedCount();
+                sample.pooledBlocks = blocks->SpawnedCount() + blocks->DespawnedCount();
+            }
+            for (engine::GameObject* o : e.AllObjects())
+                if (ComponentNamed(o, "FieldAtVisibleOff")) ++sample.tiles;
+            timing->samples.push_back(sample);
+        };
+        loop.stop = [&] { return loop.timedFrames >= wanted || (loop.timedFrames > 0 && matchState != "dribble-idle"); };
+    }
     const MatchLoop::Outcome outcome = loop.Run(e, rec.events);
+    if (timing) {
+        timing->stepCpuSeconds = loop.timedCpuSeconds;
+        timing->frames = loop.timedFrames;
+        timing->rows = static_cast<int>(rec.rows.size());
+        timing->ranOut = matchState != "dribble-idle";
+        engine::Time::SetTimeScale(1);
+        return rec;
+    }
     rec.matchCpuSeconds = CpuSeconds() - cpuStart;
     if (closing) closeShot(*closing, e.time().frameCount);
     rec.backToMain = outcome.backToMain;
@@ -414,6 +448,16 @@ DribbleRecord PlayDribble(const MatchSetup& s) {
     engine::Time::SetTimeScale(1);
     eng.reset();
     return rec;
+}
+
+}  // namespace
+
+DribbleRecord PlayDribble(const MatchSetup& setup) { return PlayDribbleTimed(setup, 0, nullptr); }
+
+RunTiming TimeDribbleRun(const MatchSetup& setup, float seconds) {
+    RunTiming timing;
+    PlayDribbleTimed(setup, seconds, &timing);
+    return timing;
 }
 
 }  // namespace sim

@@ -147,7 +147,13 @@ MatchLoop::Outcome MatchLoop::Run(engine::Engine& e, std::vector<EventRecord>& e
             if (auto at = ExitButton(e)) due.push_back({frame, engine::InputEvent::Kind::Up, *at, {}});
         for (const Pointer& p : due) Feed(e, p);
         stepFrame = frame;
+        const bool timed = timeStep && timeStep();
+        const double t0 = timed ? CpuSeconds() : 0;
         e.Step(frameTime);
+        if (timed) {
+            timedCpuSeconds += CpuSeconds() - t0;
+            ++timedFrames;
+        }
 
         // The match machine is made with its scene: look for it when a scene has loaded.
         if (sceneLoaded) {
@@ -172,6 +178,7 @@ MatchLoop::Outcome MatchLoop::Run(engine::Engine& e, std::vector<EventRecord>& e
             out.backToMain = true;
             break;
         }
+        if (stop && stop()) break;
     }
     e.RemoveSceneLoadedListener(loads);
     if (watched && app::FindMatchRunner()) watched->SetStateChangeListener(nullptr);

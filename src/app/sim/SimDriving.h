@@ -57,6 +57,13 @@ struct MatchLoop {
     std::function<void(const std::string& state, int64_t frame)> onState;
     // Called once, when the graph enters "GameEnd".
     std::function<void()> onEnd;
+    // Asked before each step: whether its CPU time goes to `timedCpuSeconds` (a benchmark times only
+    // the frames it is about, without the bot's thinking in between).
+    std::function<bool()> timeStep;
+    // Asked after each step: true ends the loop there.
+    std::function<bool()> stop;
+    double timedCpuSeconds = 0;
+    int64_t timedFrames = 0;
 
     struct Outcome {
         int64_t endFrame = -1;  // the frame the match graph reached "GameEnd"

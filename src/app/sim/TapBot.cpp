@@ -41,26 +41,26 @@ bool TapBot::Blocked(const RunView& v, float x, float z, float t) const {
     return false;
 }
 
-int TapBot::Survive(const RunView& v, float x, float side, int step, int tapsLeft) const {
+int TapBot::Survive(const RunView& v, float x, float side, int step, int hold, int tapsLeft) const {
     // Plays the current motion until the next decision point, then tries going on and flipping.
     int s = step;
-    for (int k = 0; k < kDecisionEvery && s < kHorizonSteps; ++k, ++s) {
+    for (int k = 0; k < hold && s < kHorizonSteps; ++k, ++s) {
         x += side * kStep;
         const float t = (s + 1) * kStep;
         if (Blocked(v, x, v.z + v.forward * t, t)) return s;
     }
     if (s >= kHorizonSteps) return kHorizonSteps;
-    int best = Survive(v, x, side, s, tapsLeft);
+    int best = Survive(v, x, side, s, kDecisionEvery, tapsLeft);
     if (best >= kHorizonSteps || tapsLeft == 0) return best;
     const float flipped = side == 0 ? -v.sideSpeed : -side;
-    return std::max(best, Survive(v, x, flipped, s, tapsLeft - 1));
+    return std::max(best, Survive(v, x, flipped, s, kDecisionEvery, tapsLeft - 1));
 }
 
 bool TapBot::Decide(const RunView& v) const {
-    const int keep = Survive(v, v.x, v.side, 0, kMaxPlannedTaps);
+    const int keep = Survive(v, v.x, v.side, 0, kLeadSteps, kMaxPlannedTaps);
     if (keep >= kHorizonSteps) return false;
     const float flipped = v.side == 0 ? -v.sideSpeed : -v.side;
-    const int flip = Survive(v, v.x, flipped, 0, kMaxPlannedTaps - 1);
+    const int flip = Survive(v, v.x, flipped, 0, kDecisionEvery, kMaxPlannedTaps - 1);
     return flip > keep;
 }
 

@@ -43,11 +43,15 @@ class TapBot {
     static constexpr int kHorizonSteps = 84;  // 1.4 s ahead
     static constexpr int kDecisionEvery = 6;  // later taps are planned every 0.1 s
     static constexpr int kMaxPlannedTaps = 3;
+    // A tap the present course will need within this long is made now rather than left to the last
+    // moment.
+    static constexpr int kLeadSteps = 12;
 
   private:
-    // Steps of the view's future the ball survives when it flips at `flipAt` now (or not), then
-    // plays on as well as it can; kHorizonSteps when it comes through.
-    int Survive(const RunView& v, float x, float side, int step, int tapsLeft) const;
+    // Steps of the view's future the ball survives holding `side` for `hold` steps from `step`, then
+    // playing on as well as it can with at most `tapsLeft` more taps; kHorizonSteps when it comes
+    // through.
+    int Survive(const RunView& v, float x, float side, int step, int hold, int tapsLeft) const;
     bool Blocked(const RunView& v, float x, float z, float t) const;
 
     mutable std::mt19937 _rng;
