@@ -13,6 +13,7 @@
 #include "game/match/BridgeTypes.h"
 #include "game/core/ProviderTypes.h"
 #include "game/dribble/DribbleFieldTypes.h"
+#include "game/dribble/DribbleRunnerTypes.h"
 #include "game/freekick/FreekickHud.h"
 #include "game/freekick/KeeperTypes.h"
 #include "game/freekick/KickTypes.h"
@@ -73,6 +74,7 @@ void RegisterAllTypes() {
     RegisterKeeperTypes();
     RegisterFreekickHudTypes();
     RegisterDribbleFieldTypes();
+    RegisterDribbleRunnerTypes();
     RegisterMatchControlTypes();
     ConnectPlatform();
 }

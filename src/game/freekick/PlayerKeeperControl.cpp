@@ -123,6 +123,14 @@ void PlayerKeeperControl::SetKeeperDirbblePosition() {
     startPosition = body->Position();
 }
 
+// Both ways into a dive (turning on the spot or walking to the centre first) take the turn time.
+void PlayerKeeperControl::DiveAfterTurn() {
+    if (moveTime < kTurnTime) return;
+    moveTime = 0;
+    startPosition = Body()->Position();
+    animType = kDive;
+}
+
 void PlayerKeeperControl::TurnToField(float dt) {
     engine::Transform* body = Body();
     const engine::Quat facing = engine::LookRotation(engine::Vec3(0, 0, -1));
@@ -160,22 +168,14 @@ void PlayerKeeperControl::Update() {
         case kDiveStart:
             moveTime += dt;
             TurnToField(dt);
-            if (moveTime >= kTurnTime) {
-                moveTime = 0;
-                startPosition = body->Position();
-                animType = kDive;
-            }
+            DiveAfterTurn();
             break;
         case kApproach: {
             moveTime += dt;
             const float t = std::clamp(moveTime / kTurnTime, 0.f, 1.f);
             Follow(startPosition + (centerPosition - startPosition) * t, dt);
             TurnToField(dt);
-            if (moveTime >= kTurnTime) {
-                moveTime = 0;
-                startPosition = body->Position();
-                animType = kDive;
-            }
+            DiveAfterTurn();
             break;
         }
         case kDive: {

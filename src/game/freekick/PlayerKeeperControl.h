@@ -72,6 +72,7 @@ class PlayerKeeperControl : public engine::Component {
     engine::Transform* Body() const;
     void Play(const std::string& state);
     void TurnToField(float dt);
+    void DiveAfterTurn();
     void Follow(const engine::Vec3& planned, float dt);
     void ReachForBall(float dt);
     void SetHandWeights(float right, float left);

@@ -2,6 +2,8 @@
 
 #include "game/match/BridgeTargets.h"
 #include "game/versus/FireBaseDBManager.h"
+#include "game/versus/VSDribbleResultUI.h"
+#include "game/versus/VSDribbleTopUI.h"
 #include "game/versus/VSFreekickResultUI.h"
 #include "game/versus/VSFreekickTopUI.h"
 #include "platform/engine/TypeRegistry.h"
@@ -48,4 +50,27 @@ void RegisterVersusTypes() {
         .Method("Refresh", &VSFreekickResultUI::Refresh)
         .Method("AnimReward", &VSFreekickResultUI::AnimReward)
         .Method("ButtonAct_LeaderboardVS", &VSFreekickResultUI::ButtonAct_LeaderboardVS);
+
+    registry.Register<VSDribbleTopUI>("VSDribbleTopUI")
+        .Field("playerNameText", &VSDribbleTopUI::playerNameText)
+        .Field("playerScoreText", &VSDribbleTopUI::playerScoreText)
+        .Field("playerIcon", &VSDribbleTopUI::playerIcon)
+        .Field("flagImage", &VSDribbleTopUI::flagImage)
+        .Method("Refresh", &VSDribbleTopUI::Refresh)
+        .Method("UpdateUI", &VSDribbleTopUI::UpdateUI)
+        .Method("ScoreChange", &VSDribbleTopUI::ScoreChange)
+        .Method("OtherScoreChange", &VSDribbleTopUI::OtherScoreChange);
+
+    registry.Register<VSDribbleResultUI>("VSDribbleResultUI")
+        .Field("resultText", &VSDribbleResultUI::resultText)
+        .Field("playerNameText", &VSDribbleResultUI::playerNameText)
+        .Field("playerScoreText", &VSDribbleResultUI::playerScoreText)
+        .Field("playerIcon", &VSDribbleResultUI::playerIcon)
+        .Field("rewardNumText", &VSDribbleResultUI::rewardNumText)
+        .Field("winMarkSelect", &VSDribbleResultUI::winMarkSelect)
+        .Field("flagImage", &VSDribbleResultUI::flagImage)
+        .Field("globalRankTab", &VSDribbleResultUI::globalRankTab)
+        .Method("Refresh", &VSDribbleResultUI::Refresh)
+        .Method("AnimReward", &VSDribbleResultUI::AnimReward)
+        .Method("ButtonAct_LeaderboardVS", &VSDribbleResultUI::ButtonAct_LeaderboardVS);
 }

@@ -1,3 +1,4 @@
+#include "game/dribble/DribbleRunnerTypes.h"
 #include "game/freekick/FreekickHud.h"
 #include "game/freekick/KeeperTypes.h"
 #include "game/freekick/KickTypes.h"
@@ -15,6 +16,7 @@ void RegisterMatchControlTypes() {
     RegisterOutfitTypes();
     RegisterVersusTypes();
     RegisterFreekickHudTypes();
+    RegisterDribbleRunnerTypes();
     bridge::RegisterSingleton(bridge::kSubGameControlType, [] { return SubGameControl::Instance(); });
     bridge::RegisterMachineOwner(bridge::kSubGameControlType, [](engine::Component& owner) {
         return static_cast<SubGameControl&>(owner).fsm.Get();
@@ -61,6 +63,27 @@ void RegisterMatchControlTypes() {
         .Method("GameMissionResult", &S::GameMissionResult)
         .Method("PreloadLeaderboard", &S::PreloadLeaderboard)
         .Method("PostLoadLeaderboard", &S::PostLoadLeaderboard)
+        .Method("GameDribbleInit", &S::GameDribbleInit)
+        .Method("GameVSDribbleInit", &S::GameVSDribbleInit)
+        .Method("GameDribbleReady", &S::GameDribbleReady)
+        .Method("GameVSDribbleReady", &S::GameVSDribbleReady)
+        .Method("GameDribbleStart", &S::GameDribbleStart)
+        .Method("GameVSDribbleStart", &S::GameVSDribbleStart)
+        .Method("ActiveDribbleFieldMove", &S::ActiveDribbleFieldMove)
+        .Method("DeactiveDribbleFieldMove", &S::DeactiveDribbleFieldMove)
+        .Method("GameDribblePlayerShow", &S::GameDribblePlayerShow)
+        .Method("GameDribbleShooting", &S::GameDribbleShooting)
+        .Method("GameDribbleGoal", &S::GameDribbleGoal)
+        .Method("GameDribbleEndAnim", &S::GameDribbleEndAnim)
+        .Method("DribbleFailed", &S::DribbleFailed)
+        .Method("DribbleMissionFailed", &S::DribbleMissionFailed)
+        .Method("DribbleRetry", &S::DribbleRetry)
+        .Method("DribbleContinue", &S::DribbleContinue)
+        .Method("DribbleReset", &S::DribbleReset)
+        .Method("GameDribbleWaitOtherPlayer", &S::GameDribbleWaitOtherPlayer)
+        .Method("GameDribbleResult", &S::GameDribbleResult)
+        .Method("GameVSDribbleResult", &S::GameVSDribbleResult)
+        .Method("GameDribbleResultDoubleScore", &S::GameDribbleResultDoubleScore)
         .Method("SoundPop", &S::SoundPop)
         .Method("EndGameShowAds", &S::EndGameShowAds)
         .Method("RequestEndGameAds", &S::RequestEndGameAds)

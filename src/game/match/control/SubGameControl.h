@@ -36,6 +36,10 @@ class SubGameControl : public engine::Component {
     static constexpr const char* kScorePop = "scorePop";
     static constexpr const char* kBonusTimePop = "bonusTimePop";
     static constexpr const char* kVsBoard = "vs-freekick-top";
+    static constexpr const char* kSingleDribbleHud = "single-dribble-top";
+    static constexpr const char* kVsDribbleBoard = "vs-dribble-top";
+    static constexpr const char* kBlockPool = "block";
+    static constexpr const char* kDribbleShotBall = "ball-singleFreeckick";
 
     void Awake() override;
     void OnEnable() override;
@@ -90,6 +94,35 @@ class SubGameControl : public engine::Component {
     void PreloadLeaderboard();
     void PostLoadLeaderboard();
 
+    // --- dribble --------------------------------------------------------------------------------
+    void GameDribbleInit();
+    void GameVSDribbleInit();
+    void GameDribbleReady();
+    void GameVSDribbleReady();
+    void GameDribbleStart();
+    void GameVSDribbleStart();
+    void ActiveDribbleFieldMove();
+    void DeactiveDribbleFieldMove();
+    // The ball reached the shoot line: the run turns into one free kick at the stadium's goal.
+    void GameDribblePlayerShow();
+    void GameDribbleShooting();
+    void GameDribbleGoal();
+    void GameDribbleEndAnim();
+    // A missed final shot after the stage's rows were all passed: the continued stage starts one
+    // row short of the shoot line.
+    void DribbleFailed();
+    // Mission style: a missed final shot after the mission goal was reached.
+    void DribbleMissionFailed();
+    // The same stage again (after a rewarded continue), the next stage (after a goal), or a new match.
+    void DribbleRetry();
+    void DribbleContinue();
+    void DribbleReset();
+    // Versus: the user's run is over; the race ends at once when the opponent is already out.
+    void GameDribbleWaitOtherPlayer();
+    void GameDribbleResult();
+    void GameVSDribbleResult();
+    void GameDribbleResultDoubleScore();
+
     // --- shared -----------------------------------------------------------------------------------
     void SoundPop(const std::string& name);
     void EndGameShowAds();
@@ -115,6 +148,8 @@ class SubGameControl : public engine::Component {
     void PlayGoalSuccessSound();
     void UnlockAchievement(const std::string& id);
     bool MissionComplete() const;
+    // The run reset shared by retry, continue and reset.
+    void DribbleRunReset();
     // The characters' face and animation state.
     static void ShowResultOn(engine::GameObject* character, bool happy);
     static UserData* Profile();

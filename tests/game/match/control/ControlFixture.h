@@ -125,8 +125,8 @@ inline void RegisterStandIns() {
     r.Register<FakeGoalEffect>("GoalEffect").Method("PopGoalEffect", &FakeGoalEffect::PopGoalEffect);
 }
 
-inline const char* kMatchEvents[] = {"START",    "SHOOT",    "GOALIN", "NOGOAL",   "FENCE",
-                                     "TIMEOVER", "CONTINUE", "SKIP",   "BG_LOADED"};
+inline const char* kMatchEvents[] = {"START",    "SHOOT", "GOALIN",    "NOGOAL",   "FENCE", "TIMEOVER",
+                                     "CONTINUE", "SKIP",  "BG_LOADED", "GAMEOVER", "WIN",   "GAMEEND"};
 
 class ControlTest : public testsupport::DataClassTest {
   protected:
