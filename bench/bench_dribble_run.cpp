@@ -44,7 +44,11 @@ void BM_DribbleRun60s(benchmark::State& state) {
         state.counters["blocks_out_max"] = blocks;
         state.counters["block_instances"] = pooled;
         std::string line = "live objects each second:";
-        for (const sim::RunSample& s : last.samples) line += " " + std::to_string(s.objects);
+        for (const sim::RunSample& s : last.samples) {
+            // Two appends: g++ 12 warns falsely about the temporary of " " + to_string.
+            line += ' ';
+            line += std::to_string(s.objects);
+        }
         state.SetLabel(line.size() > 200 ? line.substr(0, 200) : line);
     }
     std::filesystem::remove_all(dir);
