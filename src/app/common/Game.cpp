@@ -12,6 +12,7 @@
 #include "game/match/AppControlTypes.h"
 #include "game/match/BridgeTypes.h"
 #include "game/core/ProviderTypes.h"
+#include "game/dribble/DribbleFieldTypes.h"
 #include "game/dribble/DribbleRunnerTypes.h"
 #include "game/freekick/FreekickHud.h"
 #include "game/freekick/KeeperTypes.h"
@@ -72,6 +73,7 @@ void RegisterAllTypes() {
     RegisterKickTypes();
     RegisterKeeperTypes();
     RegisterFreekickHudTypes();
+    RegisterDribbleFieldTypes();
     RegisterDribbleRunnerTypes();
     RegisterMatchControlTypes();
     ConnectPlatform();

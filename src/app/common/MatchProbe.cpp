@@ -1,5 +1,7 @@
 #include "app/common/MatchProbe.h"
 
+#include <cmath>
+
 #include "game/match/GameData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
@@ -21,6 +23,18 @@ std::optional<engine::Vec3> BallPosition() {
     if (!ball) return std::nullopt;
     return ball->transform()->Position();
 }
+
+float GoalLineZ() {
+    // The goal trigger stands just behind the line.
+    for (engine::GameObject* g : engine::Engine::Current().FindGameObjectsWithTag("Goalin"))
+        if (g->ActiveInHierarchy()) {
+            const float z = g->transform()->Position().z - 0.1f;
+            return std::fabs(z - kGoalLineZ) < 1e-3f ? kGoalLineZ : z;
+        }
+    return kGoalLineZ;
+}
+
+float AimSurfaceZ() { return GoalLineZ() - (kGoalLineZ - kAimSurfaceZ); }
 
 std::optional<engine::Vec3> KeeperPosition() {
     engine::GameObject* keeper = Live(GameData::keeperObj);

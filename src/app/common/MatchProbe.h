@@ -17,6 +17,10 @@ inline constexpr float kAimSurfaceZ = 52.49f;
 namespace app::probe {
 
 std::optional<engine::Vec3> BallPosition();
+// The target surface in front of the goal in play: the free-kick goal's, or the dribble goal's once
+// the stadium stands at the end of the course.
+float AimSurfaceZ();
+float GoalLineZ();
 // The keeper's chest, and the state his animator is in.
 std::optional<engine::Vec3> KeeperChest();
 std::string KeeperAnimState();

@@ -32,7 +32,7 @@ std::optional<engine::Vec2> Resolve(const ScriptPoint& p) {
             if (!b) return std::nullopt;
             return ScreenOf(*b);
         }
-        case K::Goal: return ScreenOf(engine::Vec3(p.value.x, p.value.y, kAimSurfaceZ));
+        case K::Goal: return ScreenOf(engine::Vec3(p.value.x, p.value.y, probe::AimSurfaceZ()));
         case K::Keeper: {
             auto k = probe::KeeperChest();
             if (!k) return std::nullopt;
@@ -46,7 +46,7 @@ std::optional<engine::Vec2> Resolve(const ScriptPoint& p) {
         case K::Target: {
             auto t = probe::Target();
             if (!t) return std::nullopt;
-            return ScreenOf(engine::Vec3(t->centre.x + p.value.x, t->centre.y + p.value.y, kAimSurfaceZ));
+            return ScreenOf(engine::Vec3(t->centre.x + p.value.x, t->centre.y + p.value.y, probe::AimSurfaceZ()));
         }
     }
     return std::nullopt;
@@ -83,7 +83,7 @@ engine::InputEvent Event(int64_t frame, Kind kind, engine::Vec2 pos, std::string
 }  // namespace
 
 bool IsReadyState(const std::string& s) { return s == "Ready" || s == "VsReady"; }
-bool IsKickState(const std::string& s) { return s == "ShootIdle" || s == "VsShootIdle"; }
+bool IsKickState(const std::string& s) { return s == "ShootIdle" || s == "VsShootIdle" || s == "dribble-kick"; }
 
 void ScriptPlayer::OnState(const std::string& state, int64_t frame) { _entries.push_back({state, frame}); }
 

@@ -19,6 +19,11 @@ std::optional<std::vector<ScriptLine>> ReadInputScript(const std::string& path, 
     return lines;
 }
 
+fsm::StateGraphRunner* FindMatchRunner() {
+    if (auto* r = fsm::StateGraphRunner::Find(kMatchMachineName)) return r;
+    return fsm::StateGraphRunner::Find(kDribbleMachineName);
+}
+
 ScriptedInput::ScriptedInput(engine::Engine& engine, std::vector<ScriptLine> lines)
     : _engine(engine), _player(std::move(lines)) {
     _loads = _engine.AddSceneLoadedListener([this](engine::Scene&, engine::LoadSceneMode) { _sceneLoaded = true; });
@@ -26,7 +31,7 @@ ScriptedInput::ScriptedInput(engine::Engine& engine, std::vector<ScriptLine> lin
 
 ScriptedInput::~ScriptedInput() {
     _engine.RemoveSceneLoadedListener(_loads);
-    if (auto* runner = fsm::StateGraphRunner::Find(kMatchMachineName); runner && runner->Machine() == _watched && _watched)
+    if (auto* runner = FindMatchRunner(); runner && runner->Machine() == _watched && _watched)
         _watched->SetStateChangeListener(nullptr);
 }
 
@@ -34,7 +39,7 @@ ScriptedInput::~ScriptedInput() {
 void ScriptedInput::Watch() {
     if (!_sceneLoaded) return;
     _sceneLoaded = false;
-    auto* runner = fsm::StateGraphRunner::Find(kMatchMachineName);
+    auto* runner = FindMatchRunner();
     if (!runner || runner->Machine() == _watched) return;
     _watched = runner->Machine();
     if (!_watched) return;

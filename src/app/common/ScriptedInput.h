@@ -16,12 +16,17 @@ class Engine;
 }
 namespace fsm {
 class StateMachine;
+class StateGraphRunner;
 }
 
 namespace app {
 
-// The match graph's name, as the match scene's runner calls it.
+// The match graphs' names, as the match scenes' runners call them.
 inline constexpr const char* kMatchMachineName = "freekick";
+inline constexpr const char* kDribbleMachineName = "dribble";
+
+// The running match's graph runner, free kick or dribble; null outside a match.
+fsm::StateGraphRunner* FindMatchRunner();
 
 // Reads and parses a script file; on failure returns nothing and sets `error` ("cannot read input
 // script 'F'" or "F: line N: reason").

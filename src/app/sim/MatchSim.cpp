@@ -14,6 +14,7 @@
 #include "app/common/ScriptPlayer.h"
 #include "app/common/SwipePath.h"
 #include "app/sim/ProfileSnapshot.h"
+#include "app/sim/SimDriving.h"
 #include "app/sim/SwipeBot.h"
 #include "game/catalog/ItemStatic.h"
 #include "game/catalog/LeagueStatic.h"
@@ -44,66 +45,9 @@ using app::IsKickState;
 using app::IsReadyState;
 using app::SwipePath;
 
-const std::set<std::string>& MatchEvents() {
-    static const std::set<std::string> events{"START", "SHOOT", "GOALIN", "NOGOAL", "FENCE", "TIMEOVER",
-                                              "CONTINUE", "SKIP", "BG_LOADED", "GAMEOVER", "WIN", "GAMEEND"};
-    return events;
-}
-
 bool IsFlightState(const std::string& s) { return s == "shooting" || s == "VsShooting" || s == "lastShooting"; }
 
-struct Pointer {
-    int64_t frame = 0;
-    engine::InputEvent::Kind kind = engine::InputEvent::Kind::Down;
-    engine::Vec2 pos{0};
-    std::string key;
-};
-
-void Feed(engine::Engine& eng, const Pointer& p) {
-    engine::Input& in = eng.input();
-    switch (p.kind) {
-        case engine::InputEvent::Kind::Down:
-            in.TouchDown(0, p.pos);
-            in.MouseDown(0, p.pos);
-            break;
-        case engine::InputEvent::Kind::Move:
-            in.TouchMove(0, p.pos);
-            in.MouseMove(p.pos);
-            break;
-        case engine::InputEvent::Kind::Up:
-            in.TouchUp(0, p.pos);
-            in.MouseUp(0, p.pos);
-            break;
-        case engine::InputEvent::Kind::Key: {
-            const engine::Key k = p.key == "escape"      ? engine::Key::Escape
-                                  : p.key == "backspace" ? engine::Key::Backspace
-                                  : p.key == "space"     ? engine::Key::Space
-                                                         : engine::Key::Return;
-            in.KeyDown(k);
-            in.KeyUp(k);
-            break;
-        }
-    }
-}
-
-double CpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
 float Round(float v, float step = 1000.f) { return std::round(v * step) / step; }
-
-engine::Vec2 ScreenOf(const engine::Vec3& world) {
-    const engine::Camera* cam = engine::Camera::Main();
-    if (!cam) return engine::Vec2(0);
-    const engine::Vec3 s = cam->WorldToScreenPoint(world);
-    return engine::Vec2(Round(s.x, 10), Round(s.y, 10));
-}
-
-engine::Vec2 ScreenCentre(engine::Engine& eng) {
-    return engine::Vec2(eng.ScreenWidth() / 2.f, eng.ScreenHeight() / 2.f);
-}
 
 // The goal area of a goal-line point, as the match scores it.
 std::string AreaName(const engine::Vec3& p) {
@@ -163,12 +107,8 @@ class BotPlayer : public Player {
 
     void Pump(int64_t frame, std::vector<Pointer>& out, std::optional<SwipeRecord>& swipe) override {
         if (frame == _tapAt) {
-            engine::Vec2 at = ScreenCentre(_eng);
-            if (engine::GameObject* ready = _eng.Find("Canvas/UIAnchor/freekick-ready"))
-                if (auto* rt = ready->GetComponent<engine::ui::RectTransform>()) {
-                    const auto r = rt->GetScreenRect();
-                    at = engine::Vec2(r.x + r.width / 2, r.y + r.height / 2);
-                }
+            const engine::Vec2 at =
+                ScreenCentreOf(_eng, "Canvas/UIAnchor/freekick-ready").value_or(ScreenCentre(_eng));
             _queue.push_back({frame, engine::InputEvent::Kind::Down, at, {}});
             _queue.push_back({frame + 2, engine::InputEvent::Kind::Up, at, {}});
         }
@@ -252,53 +192,62 @@ class ScriptPlayer : public Player {
     std::vector<app::ScriptSwipe> _swipes;
 };
 
-// Sets the match up as the screens in front of it would, then asks the application graph for it.
-bool SetUpMatch(const MatchSetup& s, MatchRecord& rec) {
+}  // namespace
+
+bool EnterMatch(KvGameMode mode, const MatchSetup& s, MatchEntry& entry, std::vector<std::string>& problems) {
     UserData* u = DataClass::Profile();
     if (!u) {
-        rec.problems.push_back("the profile did not load");
+        problems.push_back("the profile did not load");
         return false;
     }
+    const bool dribble = mode == KvGameMode::Dribble;
     switch (s.style) {
         case KvGameStyle::Single:
-            GameData::PrepareSingleStart(KvGameMode::Freekick);
+            GameData::PrepareSingleStart(mode);
             GameControl::SendMainEvent("START");
             return true;
         case KvGameStyle::Mission: {
             MissionDailyManager* table = MissionDailyManager::Instance();
             if (!table || !u->missionDailyData) {
-                rec.problems.push_back("no daily missions");
+                problems.push_back("no daily missions");
                 return false;
             }
             const int step = u->missionDailyData->chainedMissionStep;
             if (step < 0 || step >= static_cast<int>(table->chainedMission.size())) {
-                rec.problems.push_back("every chained mission of the day is won");
+                problems.push_back("every chained mission of the day is won");
                 return false;
             }
             const MissionDailyEntity& m = table->chainedMission[step];
-            if (m.gameMode != KvGameMode::Freekick) {
-                rec.problems.push_back("the current chained mission '" + m.id + "' is a dribble one");
+            if (m.gameMode != mode) {
+                problems.push_back("the current chained mission '" + m.id + "' is a " +
+                                   (dribble ? "free-kick" : "dribble") + " one");
                 return false;
             }
-            GameData::currentGameMode = KvGameMode::Freekick;
+            GameData::currentGameMode = mode;
             GameData::currentGameStyle = KvGameStyle::Mission;
             GameData::currentMissionState = MatchMission{m.id, m.goal};
             u->missionDailyData->SetMissionStep(m.id, 0);
             GameData::SetCurrentScore(0);
             GameData::SetCurrentCombo(0);
             GameData::rewardsAdContinueNum = 0;
-            rec.mission = m.id;
-            rec.missionGoal = m.goal;
-            GameControl::SendMainEvent("FREEKICK_MISSION");
+            if (dribble) {
+                GameData::SetCurrentStageNum(0);
+                GameData::SetCurrentStageScore(0);
+                GameData::scoreBeforeContinue = 0;
+            }
+            entry.mission = m.id;
+            entry.missionGoal = m.goal;
+            GameControl::SendMainEvent(dribble ? "DRIBBLE_MISSION" : "FREEKICK_MISSION");
             return true;
         }
         case KvGameStyle::Vs: {
-            GameData::currentGameMode = KvGameMode::Freekick;
+            GameData::currentGameMode = mode;
             GameData::currentGameStyle = KvGameStyle::Vs;
             GameData::currentLeagueNum = s.league;
-            const LeagueStatic* league = LeagueStatic::GetLeagueStatic(KvGameMode::Freekick, s.league);
+            const LeagueStatic* league = LeagueStatic::GetLeagueStatic(mode, s.league);
             if (!league) {
-                rec.problems.push_back("there is no free-kick league " + std::to_string(s.league));
+                problems.push_back(std::string("there is no ") + (dribble ? "dribble" : "free-kick") + " league " +
+                                   std::to_string(s.league));
                 return false;
             }
             // The entry: a free ticket when there is one, else the fee.
@@ -307,12 +256,13 @@ bool SetUpMatch(const MatchSetup& s, MatchRecord& rec) {
             } else if (u->Coin() >= league->gameFee) {
                 u->SetCoin(u->Coin() - league->gameFee);
             } else {
-                rec.problems.push_back("not enough coins for the league's fee");
+                problems.push_back("not enough coins for the league's fee");
                 return false;
             }
-            if (u->freekickRecord) u->freekickRecord->recentPlayedLeagueNum = s.league;
-            if (!probe::CreateOpponent(rec.opponent)) {
-                rec.problems.push_back("no opponent simulator in the start scene");
+            auto& record = dribble ? u->dribbleRecord : u->freekickRecord;
+            if (record) record->recentPlayedLeagueNum = s.league;
+            if (!probe::CreateOpponent(entry.opponent)) {
+                problems.push_back("no opponent simulator in the start scene");
                 return false;
             }
             GameControl::SendMainEvent("START");
@@ -322,21 +272,6 @@ bool SetUpMatch(const MatchSetup& s, MatchRecord& rec) {
     return false;
 }
 
-// The result screen's way back to the menu, pressed where a finger would press it.
-std::optional<engine::Vec2> ExitButton(engine::Engine& eng) {
-    for (auto* b : eng.FindObjectsOfType<ButtonToMainFsm>()) {
-        if (b->msgName != "EXITGAME" && b->msgName != "EXIT_FROM_MISSION") continue;
-        if (!b->gameObject()->ActiveInHierarchy()) continue;
-        if (auto* rt = b->gameObject()->GetComponent<engine::ui::RectTransform>()) {
-            const auto r = rt->GetScreenRect();
-            return engine::Vec2(r.x + r.width / 2, r.y + r.height / 2);
-        }
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
 MatchRecord PlayMatch(const MatchSetup& s) {
     MatchRecord rec;
     rec.style = s.style;
@@ -345,39 +280,29 @@ MatchRecord PlayMatch(const MatchSetup& s) {
     rec.skill = s.player == PlayerKind::Bot ? s.skill : 0;
     rec.league = s.league;
 
-    if (!s.dataDir.empty()) engine::Paths::SetDataDir(s.dataDir);
-    GameData::ResetAll();
-    std::unique_ptr<engine::Engine> eng = app::StartGame();
-    engine::Random::InitState(s.seed);
+    std::unique_ptr<engine::Engine> eng = StartToLoading(s.dataDir, s.seed, s.frameTime);
     engine::Engine& e = *eng;
 
     std::unique_ptr<Player> player;
     if (s.player == PlayerKind::Bot) player = std::make_unique<BotPlayer>(s.seed, s.skill, e);
     else player = std::make_unique<ScriptPlayer>(s.script);
 
-    // The profile is in once the application graph has moved on to the loading screen.
-    auto mainState = [] {
-        auto* r = fsm::StateGraphRunner::Find(app::kMainMachineName);
-        return r ? r->ActiveStateName() : std::string();
-    };
-    for (int i = 0; i < 600 && mainState() != "Loading"; ++i) e.Step(s.frameTime);
     rec.before = TakeProfileSnapshot();
     const double cpuStart = CpuSeconds();
-    if (!SetUpMatch(s, rec)) {
+    MatchEntry entry;
+    const bool entered = EnterMatch(KvGameMode::Freekick, s, entry, rec.problems);
+    rec.mission = entry.mission;
+    rec.missionGoal = entry.missionGoal;
+    rec.opponent = entry.opponent;
+    if (!entered) {
         rec.after = rec.before;
         return rec;
     }
 
-    fsm::StateMachine* watched = nullptr;
-    std::vector<std::pair<std::string, int64_t>> entered;  // states entered during the last step
     std::optional<KickRecord> flying;
     std::optional<SwipeRecord> lastSwipe;
     int scoreAtShoot = 0;
     std::optional<engine::Vec3> prevBall;
-    int64_t endFrame = -1;
-    bool exitPressed = false;
-    int64_t exitUpAt = -1;
-    int64_t stepFrame = 0;  // the frame being stepped, for what the graph does inside it
 
     auto closeKick = [&](const std::string& event) {
         if (!flying) return;
@@ -417,10 +342,11 @@ MatchRecord PlayMatch(const MatchSetup& s) {
     // The ball's own report reaches the graph inside the physics step, before the probe riding on
     // the ball has heard of the same contact: the kick is written up once the step is over.
     std::optional<std::string> closing;
-    auto listen = [&](const fsm::StateChange& c) {
+    MatchLoop loop;
+    loop.frameTime = s.frameTime;
+    loop.maxGameTime = s.maxGameTime;
+    loop.onChange = [&](const fsm::StateChange& c, int64_t frame) {
         const std::string event(c.event), from(c.from), to(c.to);
-        const int64_t frame = stepFrame;
-        if (MatchEvents().count(event)) rec.events.push_back({frame, event, from, to});
         if (IsFlightState(from) && !IsFlightState(to) && flying) {
             closing = event == "GOALIN" || event == "NOGOAL" || event == "FENCE" ? event : "";
             if (event == "GOALIN") flying->crossing = GameData::lastGoalPoint;
@@ -448,7 +374,6 @@ MatchRecord PlayMatch(const MatchSetup& s) {
             probe::WatchBall(GameData::ballObj.Get());
         }
         if (to == "VsSuddenDeath") rec.suddenDeath = true;
-        if (!to.empty()) entered.push_back({to, frame});
     };
 
     // The match's own numbers, read as the result screen opens (the menu resets them later).
@@ -472,90 +397,50 @@ MatchRecord PlayMatch(const MatchSetup& s) {
             rec.won = rec.missionComplete;
         }
     };
-    bool sceneLoaded = true, mainLoaded = false;
-    const engine::HookId loads = e.AddSceneLoadedListener([&](engine::Scene& scene, engine::LoadSceneMode) {
-        sceneLoaded = true;
-        if (scene.name == "main") mainLoaded = true;
-    });
-    const int64_t maxFrames = static_cast<int64_t>(s.maxGameTime / s.frameTime);
-    std::vector<Pointer> due;
-    for (int64_t n = 0; n < maxFrames && !e.QuitRequested(); ++n) {
-        const int64_t frame = e.time().frameCount + 1;
-        due.clear();
+    loop.pump = [&](int64_t frame, std::vector<Pointer>& due) {
         std::optional<SwipeRecord> swipe;
         player->Pump(frame, due, swipe);
         if (swipe) lastSwipe = swipe;
-        if (endFrame >= 0 && !exitPressed && frame >= endFrame + 90) {
-            if (auto at = ExitButton(e)) {
-                due.push_back({frame, engine::InputEvent::Kind::Down, *at, {}});
-                exitPressed = true;
-                exitUpAt = frame + 2;
-            }
-        }
-        if (frame == exitUpAt)
-            if (auto at = ExitButton(e)) due.push_back({frame, engine::InputEvent::Kind::Up, *at, {}});
-        for (const Pointer& p : due) Feed(e, p);
-        stepFrame = frame;
-        e.Step(s.frameTime);
-
+    };
+    loop.afterStep = [&](int64_t frame) {
         if (closing) {
             closeKick(*closing);
             closing.reset();
         }
-        // The match machine is made with its scene: look for it when a scene has loaded.
-        if (sceneLoaded) {
-            sceneLoaded = false;
-            if (auto* runner = fsm::StateGraphRunner::Find(kMatchMachineName); runner && runner->Machine() != watched) {
-                watched = runner->Machine();
-                if (watched) watched->SetStateChangeListener(listen);
-            }
-        }
-        // States the match graph entered in this step go to the player after it.
-        std::vector<std::pair<std::string, int64_t>> now;
-        now.swap(entered);
-        for (const auto& [state, at] : now) {
-            player->OnState(state, at);
-            if (state == "GameEnd" && endFrame < 0) {
-                endFrame = at;
-                readResult();
-            }
-        }
-        if (flying) {
-            if (auto b = probe::BallPosition()) {
-                if (prevBall && !flying->launched && glm::length(*b - *prevBall) > 0.02f) {
-                    flying->launched = true;
-                    flying->velocity = (*b - *prevBall) / s.frameTime;
-                    if (auto l = probe::BallLaunch()) {
-                        flying->flightTime = l->flightTime;
-                        flying->apex = l->apex;
-                        flying->curvePow = l->curvePow;
-                    }
-                    if (auto v = probe::BallVelocity()) flying->velocity = *v;
+        if (!flying) return;
+        if (auto b = probe::BallPosition()) {
+            if (prevBall && !flying->launched && glm::length(*b - *prevBall) > 0.02f) {
+                flying->launched = true;
+                flying->velocity = (*b - *prevBall) / s.frameTime;
+                if (auto l = probe::BallLaunch()) {
+                    flying->flightTime = l->flightTime;
+                    flying->apex = l->apex;
+                    flying->curvePow = l->curvePow;
                 }
-                if (prevBall && !flying->crossing && prevBall->z < kGoalLineZ && b->z >= kGoalLineZ) {
-                    const float t = (kGoalLineZ - prevBall->z) / (b->z - prevBall->z);
-                    flying->crossing = *prevBall + (*b - *prevBall) * t;
-                }
-                prevBall = b;
+                if (auto v = probe::BallVelocity()) flying->velocity = *v;
             }
-            const std::string anim = probe::KeeperAnimState();
-            if (flying->keeperDive.empty() && !anim.empty() && anim != "idle" && anim != "moveLeft" &&
-                anim != "moveRight") {
-                flying->keeperDive = anim;
-                flying->keeperHitTime = Round((e.time().frameCount + 1 - flying->frame) * s.frameTime, 100);
+            if (prevBall && !flying->crossing && prevBall->z < kGoalLineZ && b->z >= kGoalLineZ) {
+                const float t = (kGoalLineZ - prevBall->z) / (b->z - prevBall->z);
+                flying->crossing = *prevBall + (*b - *prevBall) * t;
             }
+            prevBall = b;
         }
-        if (exitPressed && mainLoaded && mainState() == "Main") {
-            rec.backToMain = true;
-            break;
+        const std::string anim = probe::KeeperAnimState();
+        if (flying->keeperDive.empty() && !anim.empty() && anim != "idle" && anim != "moveLeft" &&
+            anim != "moveRight") {
+            flying->keeperDive = anim;
+            flying->keeperHitTime = Round((frame + 1 - flying->frame) * s.frameTime, 100);
         }
-    }
+    };
+    loop.onState = [&](const std::string& state, int64_t at) { player->OnState(state, at); };
+    loop.onEnd = readResult;
+    const MatchLoop::Outcome outcome = loop.Run(e, rec.events);
+    rec.backToMain = outcome.backToMain;
+    const int64_t endFrame = outcome.endFrame;
     rec.matchCpuSeconds = CpuSeconds() - cpuStart;
     if (closing) closeKick(*closing);
     else if (flying) closeKick("");
     settlePoints();
-    e.RemoveSceneLoadedListener(loads);
-    if (watched && fsm::StateGraphRunner::Find(kMatchMachineName)) watched->SetStateChangeListener(nullptr);
 
     rec.finished = endFrame >= 0;
     if (!rec.finished) rec.problems.push_back("the match did not reach its end");

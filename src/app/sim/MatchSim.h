@@ -29,6 +29,17 @@ struct MatchSetup {
 
 MatchRecord PlayMatch(const MatchSetup& setup);
 
+// What the screens in front of a match settled: the mission and its goal, or the opponent.
+struct MatchEntry {
+    std::string mission;
+    int missionGoal = 0;
+    std::string opponent;  // versus: name and level of the generated opponent
+};
+// Sets a match of `mode` up as the screens in front of it would (single entry, chained mission,
+// versus league with its fee and opponent) and asks the application graph for it. False, with the
+// reason in `problems`, when the profile does not allow it.
+bool EnterMatch(KvGameMode mode, const MatchSetup& setup, MatchEntry& entry, std::vector<std::string>& problems);
+
 using app::kMatchMachineName;
 
 }  // namespace sim

@@ -5,7 +5,7 @@
 
 namespace sim {
 
-ProfileSnapshot TakeProfileSnapshot() {
+ProfileSnapshot TakeProfileSnapshot(KvGameMode mode) {
     ProfileSnapshot p;
     UserData* u = DataClass::Profile();
     if (!u) return p;
@@ -14,15 +14,16 @@ ProfileSnapshot TakeProfileSnapshot() {
     p.coin = u->Coin();
     p.bucks = u->Bucks();
     p.vsFree = u->VsFree();
-    if (u->freekickRecord) {
-        p.bestSingleScore = u->freekickRecord->bestSingleScore;
-        p.totalSingleScore = u->freekickRecord->totalSingleScore;
-        p.totalEarnCoinsFromLeague = u->freekickRecord->totalEarnCoinsFromLeague;
+    const bool dribble = mode == KvGameMode::Dribble;
+    if (const auto& record = dribble ? u->dribbleRecord : u->freekickRecord) {
+        p.bestSingleScore = record->bestSingleScore;
+        p.totalSingleScore = record->totalSingleScore;
+        p.totalEarnCoinsFromLeague = record->totalEarnCoinsFromLeague;
     }
     if (u->missionDailyData) {
         MissionDailyData& m = *u->missionDailyData;
-        if (auto* s = m.GetMissionState("freekickSingleScore")) p.singleScoreMission = s->CurrentStep();
-        if (auto* s = m.GetMissionState("freekickVsWins")) p.vsWinsMission = s->CurrentStep();
+        if (auto* s = m.GetMissionState(dribble ? "dribbleSingleStage" : "freekickSingleScore")) p.singleScoreMission = s->CurrentStep();
+        if (auto* s = m.GetMissionState(dribble ? "dribbleVsWins" : "freekickVsWins")) p.vsWinsMission = s->CurrentStep();
         p.chainedMissionStep = m.chainedMissionStep;
     }
     return p;

@@ -44,10 +44,12 @@ std::optional<SimOptions> ParseSimOptions(int argc, const char* const* argv, std
         o.help = true;
         return o;
     }
-    if (argc < 2 || std::string(argv[1]) != "freekick") {
-        error = argc < 2 ? "missing the command (freekick)" : "unknown command '" + std::string(argv[1]) + "'";
+    const std::string command = argc < 2 ? "" : argv[1];
+    if (command != "freekick" && command != "dribble") {
+        error = argc < 2 ? "missing the command (freekick or dribble)" : "unknown command '" + command + "'";
         return std::nullopt;
     }
+    o.mode = command == "dribble" ? KvGameMode::Dribble : KvGameMode::Freekick;
     for (i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -124,6 +126,10 @@ std::optional<SimOptions> ParseSimOptions(int argc, const char* const* argv, std
             return std::nullopt;
         }
     }
+    if (o.mode == KvGameMode::Dribble && o.matches > 0) {
+        error = "--matches sums up free-kick matches; a dribble run plays one match";
+        return std::nullopt;
+    }
     if (o.matches > 0 && o.player == PlayerKind::Script) {
         error = "--matches plays bot matches; it cannot take --player script";
         return std::nullopt;
@@ -139,9 +145,13 @@ std::string SimUsage() {
     return "usage: soccer-sim freekick --style single|mission|vs|all --seed N [--player bot|script FILE]\n"
            "                  [--skill S[,S...]] [--matches N] [--league N] [--data-dir DIR]\n"
            "                  [--content-dir DIR] [--json]\n"
-           "Plays free-kick matches headless through the game's own scenes and graphs.\n"
-           "  --player bot       swipes at a chosen point of the goal (default), --skill 0..1 (0.7)\n"
-           "  --player script F  plays the swipes of a script file\n"
+           "       soccer-sim dribble --style single|mission|vs --seed N [--player bot|script FILE]\n"
+           "                  [--skill S] [--league N] [--data-dir DIR] [--content-dir DIR] [--json]\n"
+           "Plays free-kick or dribble matches headless through the game's own scenes and graphs.\n"
+           "  --player bot       free kick: swipes at a chosen point of the goal (default);\n"
+           "                     dribble: taps past the rows it sees ahead, then swipes the final shot;\n"
+           "                     --skill 0..1 (0.7) sets its aim and how quickly it reacts\n"
+           "  --player script F  plays the taps and swipes of a script file\n"
            "  --matches N        N bot matches per style and skill, then a balance summary\n"
            "  --json             one JSON document instead of the text report\n";
 }

@@ -2,6 +2,8 @@
 // The simulator's command line:
 //   soccer-sim freekick --style single|mission|vs|all --seed N [--player bot|script FILE] [--skill S]
 //              [--matches N] [--league N] [--data-dir DIR] [--content-dir DIR] [--json]
+//   soccer-sim dribble --style single|mission|vs --seed N [--player bot|script FILE] [--skill S]
+//              [--league N] [--data-dir DIR] [--content-dir DIR] [--json]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +16,7 @@ namespace sim {
 enum class PlayerKind { Bot, Script };
 
 struct SimOptions {
+    KvGameMode mode = KvGameMode::Freekick;
     // The styles to play: one for a single match; with --matches, "all" gives all three.
     std::vector<KvGameStyle> styles{KvGameStyle::Single};
     uint32_t seed = 1;
@@ -30,7 +33,8 @@ struct SimOptions {
     bool help = false;
 };
 
-// Parses argv (argv[1] must be "freekick"); on a wrong argument returns nothing and sets `error`.
+// Parses argv (argv[1] is the command, "freekick" or "dribble"); on a wrong argument returns nothing
+// and sets `error`.
 std::optional<SimOptions> ParseSimOptions(int argc, const char* const* argv, std::string& error);
 std::string SimUsage();
 

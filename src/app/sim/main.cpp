@@ -1,4 +1,4 @@
-// soccer-sim: free-kick matches played headless through the game's own scenes and graphs.
+// soccer-sim: free-kick and dribble matches played headless through the game's own scenes and graphs.
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,6 +8,8 @@
 #include "app/common/Game.h"
 #include "app/common/Options.h"
 #include "app/sim/BalanceSummary.h"
+#include "app/sim/DribbleReport.h"
+#include "app/sim/DribbleSim.h"
 #include "app/sim/MatchSim.h"
 #include "app/sim/SimReport.h"
 #include "platform/engine/ContentError.h"
@@ -77,6 +79,12 @@ int main(int argc, char** argv) {
             setup.dataDir = scratch ? scratch->Path() : options->dataDir;
             setup.style = options->styles.front();
             setup.skill = options->skills.front();
+            if (options->mode == KvGameMode::Dribble) {
+                const sim::DribbleRecord match = sim::PlayDribble(setup);
+                if (options->json) std::printf("%s\n", sim::DribbleJsonReport(match).dump(2).c_str());
+                else std::printf("%s", sim::DribbleTextReport(match).c_str());
+                return match.finished && match.backToMain ? 0 : 1;
+            }
             const sim::MatchRecord match = sim::PlayMatch(setup);
             if (options->json) std::printf("%s\n", sim::JsonReport(match).dump(2).c_str());
             else std::printf("%s", sim::TextReport(match).c_str());

@@ -1,3 +1,4 @@
+#include "game/dribble/DribbleRunnerTypes.h"
 #include "game/freekick/FreekickHud.h"
 #include "game/freekick/KeeperTypes.h"
 #include "game/freekick/KickTypes.h"
@@ -15,6 +16,7 @@ void RegisterMatchControlTypes() {
     RegisterOutfitTypes();
     RegisterVersusTypes();
     RegisterFreekickHudTypes();
+    RegisterDribbleRunnerTypes();
     bridge::RegisterSingleton(bridge::kSubGameControlType, [] { return SubGameControl::Instance(); });
     bridge::RegisterMachineOwner(bridge::kSubGameControlType, [](engine::Component& owner) {
         return static_cast<SubGameControl&>(owner).fsm.Get();

@@ -148,9 +148,6 @@ class SubGameControl : public engine::Component {
     void PlayGoalSuccessSound();
     void UnlockAchievement(const std::string& id);
     bool MissionComplete() const;
-    // What every dribble init shares once GameData is reset: the runner behind the ball, the
-    // leaderboard preload.
-    void DribbleInitStage();
     // The run reset shared by retry, continue and reset.
     void DribbleRunReset();
     // The characters' face and animation state.

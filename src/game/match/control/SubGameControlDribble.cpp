@@ -73,23 +73,21 @@ std::vector<engine::GameObject*> StockedObjects(const std::string& name) {
 
 // --- set-up ----------------------------------------------------------------------------------------
 
-void SubGameControl::DribbleInitStage() {
+void SubGameControl::GameDribbleInit() {
+    UserData* profile = Profile();
+    GameData::ResetForDribble(profile ? profile->Level() : 0, profile ? profile->Exp() : 0);
     ShowRunnerBehindBall();
     if (FreekickScoreListUI* scoreList = FreekickScoreListUI::Instance()) scoreList->ResetScoreList();
     SelectFieldSkin(0);
     if (GameData::currentGameStyle != KvGameStyle::Mission) PreloadLeaderboard();
 }
 
-void SubGameControl::GameDribbleInit() {
-    UserData* profile = Profile();
-    GameData::ResetForDribble(profile ? profile->Level() : 0, profile ? profile->Exp() : 0);
-    DribbleInitStage();
-}
-
 void SubGameControl::GameVSDribbleInit() {
     UserData* profile = Profile();
     GameData::ResetForVsDribble(profile ? profile->Level() : 0, profile ? profile->Exp() : 0);
-    DribbleInitStage();
+    // The field renderer chose the league's skin when the scene was built; the race keeps it.
+    ShowRunnerBehindBall();
+    if (GameData::currentGameStyle != KvGameStyle::Mission) PreloadLeaderboard();
 }
 
 void SubGameControl::GameDribbleReady() {

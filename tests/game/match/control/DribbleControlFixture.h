@@ -13,6 +13,7 @@
 #include "game/ui/MessageTypes.h"
 #include "game/ui/MsgSimpleText.h"
 #include "game/ui/ToasterMessage.h"
+#include "game/versus/FireBaseDBManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/scene/Renderer.h"

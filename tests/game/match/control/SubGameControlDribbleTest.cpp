@@ -91,10 +91,11 @@ TEST_F(DribbleTest, InitResetsTheMatchAndPutsTheRunnerBehindTheBall) {
         EXPECT_EQ(GameData::gameProgress, KvGameProgress::Ready);
         EXPECT_EQ(GameData::leaderboardPlayerRank, -1);
         EXPECT_EQ(GameData::CurrentOtherScore(), c.versus ? 0 : 12) << "only the race clears the opponent";
-        EXPECT_EQ(StageLog(),
-                  (std::vector<std::string>{
-                      "DribbleShootPointControl.ActiveCharacter (-0.20,0.00,0.03) (-0.20,0.00,0.03)",
-                      "DribbleFieldRenderer.FieldTabSelect 0"}));
+        std::vector<std::string> staged = {
+            "DribbleShootPointControl.ActiveCharacter (-0.20,0.00,0.03) (-0.20,0.00,0.03)"};
+        // The versus field keeps the skin of its league.
+        if (!c.versus) staged.push_back("DribbleFieldRenderer.FieldTabSelect 0");
+        EXPECT_EQ(StageLog(), staged);
         EXPECT_EQ(!fake->log.empty(), c.preload) << "the leaderboard preload, unless Mission";
     }
 }

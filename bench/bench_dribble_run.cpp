@@ -1,0 +1,60 @@
+// Sixty seconds of a versus dribble run at 60 frames a second through the real dribble scene,
+// graphs, physics and components, steered by the simulator's tap bot: the CPU time of the engine's
+// steps during the run (the bot's thinking between frames and the start-up left out), and the
+// scene's size once a second. The tiles go round their ring and the blocks come from the pool and
+// go back to it, so the number of live objects stays flat however long the run.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "app/sim/DribbleSim.h"
+
+namespace {
+
+void BM_DribbleRun60s(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "bench-dribble-run";
+    sim::RunTiming last;
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        sim::MatchSetup setup;
+        setup.style = KvGameStyle::Vs;
+        setup.seed = 3;
+        setup.skill = 1;
+        setup.dataDir = dir.string();
+        last = sim::TimeDribbleRun(setup, 60);
+        state.SetIterationTime(last.stepCpuSeconds);
+        if (last.ranOut) state.SkipWithError("the run ended before 60 seconds");
+    }
+    state.counters["frames"] = static_cast<double>(last.frames);
+    state.counters["rows"] = last.rows;
+    if (!last.samples.empty()) {
+        int lo = last.samples.front().objects, hi = lo, pooled = 0, blocks = 0;
+        for (const sim::RunSample& s : last.samples) {
+            lo = std::min(lo, s.objects);
+            hi = std::max(hi, s.objects);
+            pooled = std::max(pooled, s.pooledBlocks);
+            blocks = std::max(blocks, s.liveBlocks);
+        }
+        state.counters["objects_min"] = lo;
+        state.counters["objects_max"] = hi;
+        state.counters["tiles"] = last.samples.back().tiles;
+        state.counters["blocks_out_max"] = blocks;
+        state.counters["block_instances"] = pooled;
+        std::string line = "live objects each second:";
+        for (const sim::RunSample& s : last.samples) {
+            // Two appends: g++ 12 warns falsely about the temporary of " " + to_string.
+            line += ' ';
+            line += std::to_string(s.objects);
+        }
+        state.SetLabel(line.size() > 200 ? line.substr(0, 200) : line);
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DribbleRun60s)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,56 @@
+#include "game/dribble/DribbleCameraView.h"
+
+#include <cstdint>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Frustum.h"
+#include "platform/scene/Renderer.h"
+
+namespace {
+
+struct DribbleViewCache {
+    uint64_t engineId = 0;
+    int64_t frame = -1;
+    bool hasCamera = false;
+    engine::FrustumPlanes planes{};
+};
+
+const DribbleViewCache& DribbleViewThisFrame() {
+    static DribbleViewCache cache;
+    const engine::Engine* e = engine::Engine::TryCurrent();
+    const uint64_t id = e ? e->Id() : 0;
+    const int64_t frame = engine::Time::FrameCount();
+    if (cache.engineId != id || cache.frame != frame) {
+        cache.engineId = id;
+        cache.frame = frame;
+        const engine::Camera* cam = engine::Camera::Main();
+        cache.hasCamera = cam != nullptr;
+        if (cam) cache.planes = cam->CalculateFrustumPlanes();
+    }
+    return cache;
+}
+
+}  // namespace
+
+namespace DribbleCameraView {
+
+bool Sees(const engine::Renderer* render) {
+    return render && Sees(render->WorldBounds());
+}
+
+bool Sees(const engine::Bounds& worldBounds) {
+    const DribbleViewCache& view = DribbleViewThisFrame();
+    return view.hasCamera && engine::TestPlanesAABB(view.planes, worldBounds);
+}
+
+void CachedBounds::Take(const engine::Renderer* render) {
+    local = render ? render->LocalBounds() : engine::Bounds();
+}
+
+bool CachedBounds::SeenOn(const engine::Renderer* render) const {
+    return render && Sees(local.Transformed(render->transform()->LocalToWorldMatrix()));
+}
+
+}  // namespace DribbleCameraView
