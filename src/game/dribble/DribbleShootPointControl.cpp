@@ -24,7 +24,8 @@ void DribbleShootPointControl::Awake() {
 void DribbleShootPointControl::Start() {
     if (_instance.Get() != this) return;
     GameData::playerObj.Reset(charObj.Get());
-    SetCharacterShown(false);
+    // A match graph that started with the scene may already have placed him behind the ball.
+    if (!_placed) SetCharacterShown(false);
 }
 
 void DribbleShootPointControl::OnDestroy() {
@@ -47,6 +48,7 @@ void DribbleShootPointControl::SetCharacterShown(bool shown) {
 void DribbleShootPointControl::ActiveCharacter(engine::Vec3 offset, engine::Vec3 startOffset) {
     StopAllRoutines();
     _pendingHide = 0;
+    _placed = true;
     engine::GameObject* runner = charObj.Get();
     if (!runner) return;
     runner->SetActive(true);

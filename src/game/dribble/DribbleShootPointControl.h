@@ -43,5 +43,6 @@ class DribbleShootPointControl : public engine::Component {
     void SetCharacterShown(bool shown);
 
     engine::RoutineId _pendingHide = 0;
+    bool _placed = false;
     static inline engine::Handle<DribbleShootPointControl> _instance;
 };

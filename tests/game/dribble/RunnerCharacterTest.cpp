@@ -84,6 +84,16 @@ TEST_F(RunnerCharacterTest, StartPublishesTheHiddenRunner) {
     Frames(1);
     EXPECT_EQ(DribbleShootPointControl::Instance(), control);
     EXPECT_FALSE(second) << "the copy removed its object";
+
+    // A match graph that places the runner before the control's first frame keeps him shown.
+    engine->Destroy(control->gameObject());
+    Frames(1);
+    auto* next = GameObject::Create("shootPoints2")->AddComponent<DribbleShootPointControl>();
+    next->charObj.Reset(runner);
+    next->ActiveCharacter(Vec3(0), Vec3(0));
+    Frames(1);
+    EXPECT_EQ(DribbleShootPointControl::Instance(), next);
+    EXPECT_TRUE(runner->ActiveSelf());
 }
 
 TEST_F(RunnerCharacterTest, ActiveCharacterStandsBehindTheBallAlongHisOwnAxes) {
