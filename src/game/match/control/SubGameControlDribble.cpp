@@ -101,6 +101,9 @@ void SubGameControl::GameVSDribbleReady() {
 }
 
 void SubGameControl::GameDribbleStart() {
+    // The ready screen's tap arms the kick swipe; during the run taps steer, and a swipe taken for a
+    // kick would end the run before the shoot line. The camera arms it again for the final shot.
+    SwipeTrailDeactive();
     SoundPop("startWhistle");
     GameData::gameProgress = KvGameProgress::Play;
     // A continued stage picks up at the rows it had; a new stage (scoreBeforeContinue cleared by
@@ -114,6 +117,7 @@ void SubGameControl::GameDribbleStart() {
 }
 
 void SubGameControl::GameVSDribbleStart() {
+    SwipeTrailDeactive();  // a race has no kick at all
     SoundPop("startWhistle");
     GameData::gameProgress = KvGameProgress::Play;
     GameData::SetCurrentStageScore(0);

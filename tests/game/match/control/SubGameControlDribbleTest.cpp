@@ -9,6 +9,7 @@
 #include "game/core/PoolUtility.h"
 #include "game/freekick/FreekickHud.h"
 #include "game/freekick/FreekickScoreListUI.h"
+#include "game/freekick/SwipeTrail.h"
 #include "platform/engine/Time.h"
 
 using namespace controltest;
@@ -152,6 +153,19 @@ TEST_F(DribbleTest, StartWhistlesAndStartsTheStageScoreAtTheContinuedRows) {
             << "the bar redraws with the stage score already set, the skin follows the stage";
     }
     EXPECT_GT(GameData::gameStartTime, 0);
+}
+
+TEST_F(DribbleTest, EveryRunStartsWithTheKickSwipeDisarmed) {
+    // The ready screen's tap arms the swipe for a free kick; during a run the same taps steer, and
+    // a swipe would take the final shot before the shoot line.
+    auto* swipe = Place<SwipeTrail>("swipe");
+    for (void (SubGameControl::*start)() :
+         {&SubGameControl::GameDribbleStart, &SubGameControl::GameVSDribbleStart}) {
+        swipe->ActiveSwipeTrail();
+        ASSERT_TRUE(swipe->IsActive());
+        (control->*start)();
+        EXPECT_FALSE(swipe->IsActive());
+    }
 }
 
 TEST_F(DribbleTest, ThirdStageMissContinuesOneRowShortThenTheNextStageStartsFromNone) {
