@@ -1,11 +1,12 @@
 #include "game/dribble/BallDribbleManager.h"
 
 #include "game/audio/KvUtilitySound.h"
+#include "game/dribble/BlockMatChange.h"
+#include "game/dribble/DribbleFieldRenderer.h"
 #include "game/match/BridgeTargets.h"
 #include "game/match/GameData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/fsm/StateGraphRunner.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -13,26 +14,9 @@
 namespace {
 
 constexpr const char* kBlockTag = "Block";
-// The field's block looks and dressing are reached by their registered names, so the ball does not
-// care which of them a scene carries.
-constexpr const char* kBlockLooks = "BlockMatChange";
-constexpr const char* kBlockFlash = "StartMatAnim";
-constexpr const char* kFieldDressing = "DribbleFieldRenderer";
-constexpr const char* kShowOutMark = "EnableLineOutMark";
 
 void SendToMatch(const char* event) {
     if (fsm::StateGraphRunner* machine = bridge::SubMachine()) machine->SendEvent(event);
-}
-
-// Starts the flash of the block's looks; false when the object has none.
-bool FlashBlock(engine::GameObject* block) {
-    auto& registry = engine::TypeRegistry::Instance();
-    for (const auto& c : block->Components()) {
-        if (!c->Alive() || c->TypeName() != kBlockLooks) continue;
-        if (const engine::MethodInfo* flash = registry.FindMethod(*c, kBlockFlash)) flash->invoke(*c, {});
-        return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -100,9 +84,13 @@ void BallDribbleManager::HitBlock(engine::GameObject* other) {
     if (!other || !other->CompareTag(kBlockTag)) return;
     // Marks belong to the run itself: a crash while the match is already winding down only ends it.
     fsm::StateGraphRunner* machine = bridge::SubMachine();
-    if (machine && machine->ActiveStateName() == kRunState && !FlashBlock(other)) {
-        const int side = transform()->Position().x >= 0 ? 1 : 0;
-        bridge::CallTargetMethod(kFieldDressing, kShowOutMark, {engine::Value(side)});
+    if (machine && machine->ActiveStateName() == kRunState) {
+        if (auto* looks = other->GetComponent<BlockMatChange>()) {
+            looks->StartMatAnim();
+        } else if (DribbleFieldRenderer* field = DribbleFieldRenderer::Instance()) {
+            // Only the side boundaries carry no looks of their own.
+            field->EnableLineOutMark(transform()->Position().x >= 0 ? 1 : 0);
+        }
     }
     GameOverEvent();
 }

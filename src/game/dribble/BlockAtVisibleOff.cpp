@@ -10,12 +10,13 @@ void BlockAtVisibleOff::Awake() {
 }
 
 void BlockAtVisibleOff::OnEnable() {
+    _bounds.Take(render.Get());
     stage = 0;
     lastInvisibleTime = engine::Time::GameTime();
 }
 
 void BlockAtVisibleOff::Update() {
-    const bool visible = DribbleCameraView::Sees(render.Get());
+    const bool visible = _bounds.SeenOn(render.Get());
     switch (stage) {
         case 0:
             if (visible) stage = 1;

@@ -3,6 +3,7 @@
 // (stage 2) for `despawnDelay` seconds. A block that is never seen stays where it was laid out.
 #include <string>
 
+#include "game/dribble/DribbleCameraView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/scene/Renderer.h"
@@ -19,4 +20,7 @@ class BlockAtVisibleOff : public engine::Component {
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+
+  private:
+    DribbleCameraView::CachedBounds _bounds;
 };

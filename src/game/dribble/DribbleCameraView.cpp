@@ -37,9 +37,20 @@ const DribbleViewCache& DribbleViewThisFrame() {
 namespace DribbleCameraView {
 
 bool Sees(const engine::Renderer* render) {
-    if (!render) return false;
+    return render && Sees(render->WorldBounds());
+}
+
+bool Sees(const engine::Bounds& worldBounds) {
     const DribbleViewCache& view = DribbleViewThisFrame();
-    return view.hasCamera && engine::TestPlanesAABB(view.planes, render->WorldBounds());
+    return view.hasCamera && engine::TestPlanesAABB(view.planes, worldBounds);
+}
+
+void CachedBounds::Take(const engine::Renderer* render) {
+    local = render ? render->LocalBounds() : engine::Bounds();
+}
+
+bool CachedBounds::SeenOn(const engine::Renderer* render) const {
+    return render && Sees(local.Transformed(render->transform()->LocalToWorldMatrix()));
 }
 
 }  // namespace DribbleCameraView

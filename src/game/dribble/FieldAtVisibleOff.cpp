@@ -17,6 +17,7 @@ constexpr float kFieldLineThickness = 0.1f;  // share of the tile's length a tri
 
 void FieldAtVisibleOff::Awake() {
     if (!render) render.Reset(GetComponent<engine::Renderer>());
+    _bounds.Take(render.Get());
     // The manager moves each tile into place right after making it and records the position again.
     backupPosition = transform()->Position();
     CreateCollider();
@@ -25,7 +26,7 @@ void FieldAtVisibleOff::Awake() {
 
 void FieldAtVisibleOff::Update() {
     if (GameData::gameProgress == KvGameProgress::Result) return;
-    const bool visible = DribbleCameraView::Sees(render.Get());
+    const bool visible = _bounds.SeenOn(render.Get());
     switch (stage) {
         case 0:
             if (visible) stage = 1;

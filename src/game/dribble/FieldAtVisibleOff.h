@@ -7,6 +7,7 @@
 // tile the ball has touched goes from 1 to 2. Nothing moves while the match shows its result.
 #include <vector>
 
+#include "game/dribble/DribbleCameraView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
@@ -47,6 +48,7 @@ class FieldAtVisibleOff : public engine::Component, public physics::CollisionLis
     void FieldReset(bool isBlock);
 
   private:
+    DribbleCameraView::CachedBounds _bounds;
     // Moves the tile to the front of the ring and asks for its next row.
     void Recycle();
 };

@@ -28,7 +28,7 @@ TEST(SimOptions, TheCommandLine) {
 
     const std::vector<std::vector<const char*>> bad = {
         {},
-        {"dribble"},
+        {"penalty"},
         {"freekick", "--style", "penalty"},
         {"freekick", "--seed", "-1"},
         {"freekick", "--skill", "1.5"},

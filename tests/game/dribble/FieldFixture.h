@@ -48,7 +48,7 @@ class FieldTest : public testsupport::DataClassTest {
         shipped = engine::Resources::ContentDir();
         content.Write("templates/field001.json", R"({"name": "field001", "rotation": [90, 0, 0],
             "scale": [3, 2, 1], "components": [{"type": "MeshFilter", "mesh": "Quad"},
-            {"type": "MeshRenderer"}, {"type": "BoxCollider"},
+            {"type": "MeshRenderer"}, {"type": "BoxCollider", "size": [1, 1, 0.2], "center": [0, 0, 0.1]},
             {"type": "FieldAtVisibleOff", "despawnDelay": 0.5}]})");
         for (const char* name : {"block001", "block002"})
             content.Write(std::string("templates/") + name + ".json",

@@ -4,9 +4,10 @@
 #include <functional>
 
 #include "game/dribble/BallDribbleManager.h"
+#include "game/dribble/BlockMatChange.h"
+#include "game/dribble/DribbleFieldRenderer.h"
 #include "game/dribble/RunnerFixture.h"
 #include "game/match/GameData.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -16,30 +17,10 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-std::vector<std::string>& FieldLog() {
-    static std::vector<std::string> log;
-    return log;
-}
-
-// The field's block looks and dressing, as the ball reaches them: by registered name.
-class FlashingBlock : public engine::Component {
-  public:
-    void StartMatAnim() { FieldLog().push_back("flash " + Name()); }
-};
-class OutMarks : public engine::Component {
-  public:
-    void EnableLineOutMark(int num) { FieldLog().push_back("mark " + std::to_string(num)); }
-};
-
 class RunnerBallTest : public dribbletest::RunnerTest {
   protected:
     void SetUp() override {
         RunnerTest::SetUp();
-        FieldLog().clear();
-        auto& r = engine::TypeRegistry::Instance();
-        r.Register<FlashingBlock>("BlockMatChange").Method("StartMatAnim", &FlashingBlock::StartMatAnim);
-        r.Register<OutMarks>("DribbleFieldRenderer")
-            .Method("EnableLineOutMark", &OutMarks::EnableLineOutMark);
         OpenMatchMachine();
         GameData::gameProgress = KvGameProgress::Play;
     }
@@ -62,14 +43,35 @@ class RunnerBallTest : public dribbletest::RunnerTest {
     }
     // A block at `at`; a flashing one carries the block looks.
     GameObject* Block(const std::string& name, Vec3 at, bool flashing) {
+        engine->BeginBatch();
         GameObject* block = GameObject::Create(name);
         block->SetTag("Block");
         block->transform()->SetPosition(at);
         auto* box = block->AddComponent<physics::BoxCollider>();
         box->size = Vec3(1, 1, 1);
         box->isTrigger = true;
-        if (flashing) block->AddComponent<FlashingBlock>();
+        if (flashing)
+            block->AddComponent<BlockMatChange>()->matAnimCurve = engine::AnimationCurve::Linear(0, 1, 5, 0);
+        engine->EndBatch();
         return block;
+    }
+    // The course dressing with its two out-of-bounds marks, both hidden.
+    DribbleFieldRenderer* Field() {
+        engine->BeginBatch();
+        auto* field = GameObject::Create("field")->AddComponent<DribbleFieldRenderer>();
+        for (const char* side : {"outLeft", "outRight"})
+            field->lineOutMark.emplace_back(GameObject::Create(side));
+        engine->EndBatch();
+        return field;
+    }
+    // What the field shows of the hits: flashing blocks and the marks that are up.
+    std::vector<std::string> Shown(DribbleFieldRenderer* field) const {
+        std::vector<std::string> out;
+        for (auto* looks : engine->FindObjectsOfType<BlockMatChange>())
+            if (looks->IsFlashing()) out.push_back("flash " + looks->Name());
+        for (size_t i = 0; i < field->lineOutMark.size(); ++i)
+            if (field->lineOutMark[i]->ActiveSelf()) out.push_back("mark " + std::to_string(i));
+        return out;
     }
     void Tap(Vec2 at = Vec2(360, 640)) {
         engine->input().MouseDown(0, at);
@@ -190,7 +192,7 @@ TEST_F(RunnerBallTest, DroppingBelowTheCourseEndsTheRunEveryFrameOfPlay) {
 }
 
 TEST_F(RunnerBallTest, BlocksFlashAndSideBoundariesMarkTheSideDuringTheRun) {
-    engine::GameObject::Create("field")->AddComponent<OutMarks>();
+    DribbleFieldRenderer* field = Field();
     const struct {
         const char* name;
         float x;
@@ -201,13 +203,13 @@ TEST_F(RunnerBallTest, BlocksFlashAndSideBoundariesMarkTheSideDuringTheRun) {
                  {"left", -0.5f, false, "mark 0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FieldLog().clear();
+        for (auto& mark : field->lineOutMark) mark->SetActive(false);
         events.clear();
         BallDribbleManager* ball = Ball(Vec3(c.x, 0.5f, 0));
         ball->forwardSpeed = 10;
         Block(c.name, Vec3(c.x, 0.5f, 3), c.flashing);
         Frames(30, 0.02f);
-        EXPECT_EQ(FieldLog(), std::vector<std::string>{c.logged});
+        EXPECT_EQ(Shown(field), std::vector<std::string>{c.logged});
         EXPECT_EQ(GameOvers(), 1);
         EXPECT_FLOAT_EQ(ball->rd->drag, 1.f);
         EXPECT_FLOAT_EQ(ball->rd->angularDrag, 1.f);
@@ -218,14 +220,14 @@ TEST_F(RunnerBallTest, BlocksFlashAndSideBoundariesMarkTheSideDuringTheRun) {
 }
 
 TEST_F(RunnerBallTest, OutsideTheRunABlockOnlyEndsIt) {
-    engine::GameObject::Create("field")->AddComponent<OutMarks>();
+    DribbleFieldRenderer* field = Field();
     machine->SendEvent("LEAVE");
     BallDribbleManager* ball = Ball();
     ball->forwardSpeed = 10;
     Block("block", Vec3(0, 0.5f, 3), true);
     Block("side", Vec3(0, 0.5f, 6), false);
     Frames(50, 0.02f);
-    EXPECT_TRUE(FieldLog().empty());
+    EXPECT_TRUE(Shown(field).empty());
     EXPECT_EQ(GameOvers(), 2);
     EXPECT_FLOAT_EQ(ball->rd->drag, 1.f);
 }

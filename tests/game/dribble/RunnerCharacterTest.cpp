@@ -79,11 +79,11 @@ TEST_F(RunnerCharacterTest, StartPublishesTheHiddenRunner) {
     EXPECT_EQ(GameData::ballObj.Get(), ball);
 
     // A second control leaves the first in charge.
-    GameObject* second = GameObject::Create("second");
+    engine::Handle<GameObject> second(GameObject::Create("second"));
     second->AddComponent<DribbleShootPointControl>();
     Frames(1);
     EXPECT_EQ(DribbleShootPointControl::Instance(), control);
-    EXPECT_FALSE(second->Alive());
+    EXPECT_FALSE(second) << "the copy removed its object";
 }
 
 TEST_F(RunnerCharacterTest, ActiveCharacterStandsBehindTheBallAlongHisOwnAxes) {
@@ -139,12 +139,12 @@ TEST_F(RunnerCharacterTest, ResetRemovesOnlyAShotBall) {
 
     // The finish: the dribble ball stops and a shot ball takes its place.
     ball->GetComponent<BallDribbleManager>()->BallStop();
-    GameObject* shot = GameObject::Create("ball-singleFreeckick");
-    GameData::ballObj.Reset(shot);
+    engine::Handle<GameObject> shot(GameObject::Create("ball-singleFreeckick"));
+    GameData::ballObj = shot;
     control->ReadyForFreekick();
     control->ResetBallAndChar();
     Frames(1);
-    EXPECT_FALSE(shot->Alive());
+    EXPECT_FALSE(shot);
     EXPECT_EQ(GameData::ballObj.Get(), ball);
     EXPECT_TRUE(ball->ActiveSelf());
     EXPECT_FALSE(runner->ActiveSelf());

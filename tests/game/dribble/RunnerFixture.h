@@ -12,6 +12,7 @@
 #include "game/audio/GameAudioTypes.h"
 #include "game/audio/SoundTriggers.h"
 #include "game/core/KvUtility.h"
+#include "game/dribble/DribbleFieldTypes.h"
 #include "game/dribble/DribbleRunnerTypes.h"
 #include "game/match/BridgeTargets.h"
 #include "game/match/DataClassFixture.h"
@@ -33,6 +34,7 @@ class RunnerTest : public testsupport::DataClassTest {
         DataClassTest::SetUp();
         owner = StartedOwner();
         RegisterGameAudioTypes();
+        RegisterDribbleFieldTypes();
         RegisterDribbleRunnerTypes();
         fsm::RegisterFsmTypes();
         bridge::ClearTargets();

@@ -1,3 +1,4 @@
+#include "game/dribble/DribbleFieldTypes.h"
 #include "game/dribble/DribbleRunnerTypes.h"
 #include "game/freekick/FreekickHud.h"
 #include "game/freekick/KeeperTypes.h"
@@ -16,6 +17,7 @@ void RegisterMatchControlTypes() {
     RegisterOutfitTypes();
     RegisterVersusTypes();
     RegisterFreekickHudTypes();
+    RegisterDribbleFieldTypes();
     RegisterDribbleRunnerTypes();
     bridge::RegisterSingleton(bridge::kSubGameControlType, [] { return SubGameControl::Instance(); });
     bridge::RegisterMachineOwner(bridge::kSubGameControlType, [](engine::Component& owner) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/dribble/BallDribbleManager.h"
+#include "game/dribble/DribbleFieldManager.h"
+#include "game/dribble/DribbleFieldRenderer.h"
 #include "game/dribble/DribbleShootPointControl.h"
 #include "game/dribble/DribbleTopUI.h"
 #include "game/dribble/PlayerDribbleAnimationEvent.h"
@@ -27,6 +29,11 @@ TEST(DribbleStageContractTest, EveryCalledMethodIsRegisteredWithItsParameters) {
     RegisterMatchControlTypes();
     using K = engine::ValueKind;
     const DribbleCall calls[] = {
+        {typeid(DribbleFieldManager), "FieldReset", {}},
+        {typeid(DribbleFieldRenderer), "FieldTabSelect", {K::Int}},
+        {typeid(DribbleFieldRenderer), "SetVisibleStadium", {K::Bool}},
+        {typeid(DribbleFieldRenderer), "ActiveMove", {}},
+        {typeid(DribbleFieldRenderer), "DeactiveMove", {}},
         {typeid(DribbleShootPointControl), "ActiveCharacter", {K::Vec3, K::Vec3}},
         {typeid(DribbleShootPointControl), "DeativeCharacter", {K::Float}},
         {typeid(DribbleShootPointControl), "ReadyForFreekick", {}},
