@@ -43,13 +43,13 @@ void BM_DribbleRun60s(benchmark::State& state) {
         state.counters["tiles"] = last.samples.back().tiles;
         state.counters["blocks_out_max"] = blocks;
         state.counters["block_instances"] = pooled;
-        std::string line = "live objects each second:";
-        for (const sim::RunSample& s : last.samples) {
-            // Two appends: g++ 12 warns falsely about the temporary of " " + to_string.
-            line += ' ';
-            line += std::to_string(s.objects);
+        // The count at each ten seconds of the run.
+        std::string line = "live objects at 10 s steps:";
+        for (size_t i = 9; i < last.samples.size(); i += 10) {
+            line.push_back(' ');
+            line.append(std::to_string(last.samples[i].objects));
         }
-        state.SetLabel(line.size() > 200 ? line.substr(0, 200) : line);
+        state.SetLabel(line);
     }
     std::filesystem::remove_all(dir);
 }

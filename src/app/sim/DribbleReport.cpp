@@ -70,14 +70,16 @@ std::string DribbleTextReport(const DribbleRecord& m) {
     }
     if (m.style == KvGameStyle::Vs && !m.opponentScores.empty()) {
         // The race at every tenth point of the opponent, and where it stopped.
+        // Times from the start of the race.
+        const int64_t start = m.runs.empty() ? 0 : m.runs.front().startFrame;
         s += "opponent:";
         for (const OpponentScoreRecord& o : m.opponentScores)
-            if (o.other % 10 == 0 || &o == &m.opponentScores.back())
-                s += " " + std::to_string(o.other) + "@" + Seconds(o.frame) + " (you " + std::to_string(o.own) + ")";
+            if (o.other % 5 == 0 || &o == &m.opponentScores.back())
+                s += " " + std::to_string(o.other) + " at " + Seconds(o.frame - start) + " (you " + std::to_string(o.own) + ")";
         s += "\n";
         if (m.opponentCrashFrame >= 0)
             s += std::string("opponent ") + (m.opponentCrashed ? "crashed" : "stopped") + " at " +
-                 std::to_string(m.otherScore) + " after " + Seconds(m.opponentCrashFrame) + "\n";
+                 std::to_string(m.otherScore) + " after " + Seconds(m.opponentCrashFrame - start) + "\n";
     }
     s += "taps: " + std::to_string(m.taps.size()) + ", rows: " + std::to_string(m.rows.size()) + "\n";
     s += "result: score " + std::to_string(m.score) + ", stage " + std::to_string(m.stageNum);

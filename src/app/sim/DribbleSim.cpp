@@ -1,6 +1,7 @@
 #include "app/sim/DribbleSim.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 
@@ -119,7 +120,7 @@ class TapBotPlayer : public DribblePlayer {
     void Pump(int64_t frame, const std::string& matchState, std::vector<Pointer>& out,
               std::optional<SwipeRecord>& swipe) override {
         if (frame == _readyAt) {
-            AddTap(frame, ScreenCentreOf(_eng, "Canvas/UIAnchor/freekick-ready").value_or(ScreenCentre(_eng)), _queue);
+            AddTap(frame, ScreenCentreOf(_eng, "Canvas/UIAnchor/dribble-ready").value_or(ScreenCentre(_eng)), _queue);
         }
         if (frame == _swipeAt) Swipe(frame, swipe);
         if (matchState == "dribble-idle" && GameData::gameProgress == KvGameProgress::Play && _tapAt < 0 &&
@@ -150,8 +151,8 @@ class TapBotPlayer : public DribblePlayer {
         // player strays further from the spot.
         const float spread = (1 - _bot.Skill()) * 1.2f;
         const float side = std::uniform_int_distribution<int>(0, 1)(_aimRng) ? 1.f : -1.f;
-        const float x = side * 2.3f + (spread > 0 ? std::normal_distribution<float>(0, spread)(_aimRng) : 0);
-        const float y = 0.8f + (spread > 0 ? std::normal_distribution<float>(0, spread / 2)(_aimRng) : 0);
+        const float x = side * 3.0f + (spread > 0 ? std::normal_distribution<float>(0, spread)(_aimRng) : 0);
+        const float y = 1.6f + (spread > 0 ? std::normal_distribution<float>(0, spread / 2)(_aimRng) : 0);
         const engine::Vec2 from = ScreenOf(*ball) + engine::Vec2(0, -30);
         const engine::Vec2 to = ScreenOf(engine::Vec3(x, y, probe::AimSurfaceZ()));
         const std::vector<engine::Vec2> path = app::SwipePath(from, to, 0, 10);
@@ -372,8 +373,23 @@ DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTimin
             const std::string anim = probe::KeeperAnimState();
             if (!anim.empty() && anim != "idle" && anim != "moveLeft" && anim != "moveRight") r->shot->keeperDive = anim;
         }
+        if (std::getenv("DRIBBLE_DEBUG") && frame % 15 == 0) {
+            auto b = probe::BallPosition();
+            float zmin = 1e9f, zmax = -1e9f;
+            int tiles = 0;
+            for (engine::GameObject* o : e.AllObjects())
+                if (ComponentNamed(o, "FieldAtVisibleOff")) {
+                    ++tiles;
+                    zmin = std::min(zmin, o->transform()->Position().z);
+                    zmax = std::max(zmax, o->transform()->Position().z);
+                }
+            auto v = ReadRunView();
+            std::fprintf(stderr, "f%ld %s ball %.2f %.3f %.2f tiles %d z %.1f..%.1f blocks %zu side %.2f fwd %.2f prog %d\n", (long)frame,
+                         matchState.c_str(), b ? b->x : 0, b ? b->y : 0, b ? b->z : 0, tiles, zmin, zmax, v ? v->blocks.size() : 0, v ? v->side : 0, v ? v->forward : 0, (int)GameData::gameProgress);
+        }
         const int stageScore = GameData::CurrentStageScore();
-        if (stageScore > lastStageScore && matchState == "dribble-idle") {
+        // A row passed in the step that also ended the run (the race won on it) still counts.
+        if (stageScore > lastStageScore && !rec.runs.empty()) {
             RowRecord row;
             row.frame = frame;
             row.stage = GameData::CurrentStageNum();
@@ -381,7 +397,7 @@ DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTimin
             row.score = GameData::CurrentScore();
             if (auto b = probe::BallPosition()) row.x = std::round(b->x * 1000) / 1000;
             rec.rows.push_back(row);
-            if (DribbleRunRecord* r = run()) r->rows += stageScore - lastStageScore;
+            rec.runs.back().rows += stageScore - lastStageScore;
         }
         lastStageScore = stageScore;
         const int other = GameData::CurrentOtherScore();

@@ -65,7 +65,7 @@ bool TapBot::Decide(const RunView& v) const {
 }
 
 int TapBot::ReactionFrames() {
-    const int most = static_cast<int>(std::lround((1 - _skill) * 12));
+    const int most = static_cast<int>(std::lround((1 - _skill) * 24));
     if (most <= 0) return 0;
     return std::uniform_int_distribution<int>(0, most)(_rng);
 }

@@ -3,7 +3,7 @@
 // rows of blocks ahead (the still ones where they stand, the moving ones where they will be), and
 // taps when the ball's present course runs into a block or off the course while a tap now still
 // leaves a way through. Skill sets how late the finger follows the eye: skill 1 taps on the frame it
-// decides, skill 0 up to a fifth of a second later. The bot draws from its own generator, so it
+// decides, skill 0 up to 0.4 s later. The bot draws from its own generator, so it
 // never shifts the game's random stream.
 #include <cstdint>
 #include <random>

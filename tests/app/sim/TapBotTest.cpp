@@ -80,10 +80,10 @@ TEST(TapBot, ReactionGrowsAsSkillFalls) {
         EXPECT_EQ(sharp.ReactionFrames(), 0);
         const int r = slow.ReactionFrames();
         EXPECT_GE(r, 0);
-        EXPECT_LE(r, 12);
+        EXPECT_LE(r, 24);
         slowMost = std::max(slowMost, r);
     }
-    EXPECT_GT(slowMost, 6);
+    EXPECT_GT(slowMost, 12);
 }
 
 }  // namespace
