@@ -147,12 +147,12 @@ class TapBotPlayer : public DribblePlayer {
     void Swipe(int64_t frame, std::optional<SwipeRecord>& swipe) {
         auto ball = probe::BallPosition();
         if (!ball) return;
-        // Low into one side of the goal, away from the keeper standing in its middle; a weaker
+        // High into one side of the goal, away from the keeper standing in its middle; a weaker
         // player strays further from the spot.
         const float spread = (1 - _bot.Skill()) * 1.2f;
         const float side = std::uniform_int_distribution<int>(0, 1)(_aimRng) ? 1.f : -1.f;
         const float x = side * 3.0f + (spread > 0 ? std::normal_distribution<float>(0, spread)(_aimRng) : 0);
-        const float y = 1.6f + (spread > 0 ? std::normal_distribution<float>(0, spread / 2)(_aimRng) : 0);
+        const float y = 2.0f + (spread > 0 ? std::normal_distribution<float>(0, spread / 2)(_aimRng) : 0);
         const engine::Vec2 from = ScreenOf(*ball) + engine::Vec2(0, -30);
         const engine::Vec2 to = ScreenOf(engine::Vec3(x, y, probe::AimSurfaceZ()));
         const std::vector<engine::Vec2> path = app::SwipePath(from, to, 0, 10);
