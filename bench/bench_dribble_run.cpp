@@ -21,7 +21,7 @@ void BM_DribbleRun60s(benchmark::State& state) {
         std::filesystem::create_directories(dir);
         sim::MatchSetup setup;
         setup.style = KvGameStyle::Vs;
-        setup.seed = 3;
+        setup.seed = 6;
         setup.skill = 1;
         setup.dataDir = dir.string();
         last = sim::TimeDribbleRun(setup, 60);

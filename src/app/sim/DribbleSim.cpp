@@ -130,8 +130,9 @@ class TapBotPlayer : public DribblePlayer {
         if (_tapAt >= 0 && frame >= _tapAt) {
             AddTap(frame, TapPoint(_eng), _queue);
             _tapAt = -1;
-            // The ball turns in this frame's update; the next look comes once it has.
-            _quietUntil = frame + 2;
+            // The ball turns in this frame's update; the next tap can only go down once this one's
+            // finger is up (a lift and a press in one frame would be one touch).
+            _quietUntil = frame + 3;
         }
         for (auto it = _queue.begin(); it != _queue.end();) {
             if (it->frame <= frame) {
@@ -313,6 +314,13 @@ DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTimin
             if (s.style != KvGameStyle::Vs) r.passPoint = GameData::GetDribbleStagePassPoint(false);
             rec.runs.push_back(r);
             lastStageScore = r.startStageScore;
+        }
+        if (from == "dribble-idle" && event == "GAMEOVER" && std::getenv("DRIBBLE_DEBUG")) {
+            auto v = ReadRunView();
+            if (v) {
+                std::fprintf(stderr, "GAMEOVER ball %.3f %.3f side %.2f\n", v->x, v->z, v->side);
+                for (auto& b : v->blocks) std::fprintf(stderr, "  block x %.3f..%.3f z %.3f..%.3f moving %d c %.2f dir %.0f\n", b.xMin, b.xMax, b.zMin, b.zMax, b.moving, b.centre, b.dir);
+            }
         }
         if (from == "dribble-idle" && event == "GAMEOVER") {
             std::string how = "block";

@@ -57,11 +57,13 @@ int TapBot::Survive(const RunView& v, float x, float side, int step, int hold, i
 }
 
 bool TapBot::Decide(const RunView& v) const {
-    const int keep = Survive(v, v.x, v.side, 0, kLeadSteps, kMaxPlannedTaps);
-    if (keep >= kHorizonSteps) return false;
+    if (Survive(v, v.x, v.side, 0, kLeadSteps, kMaxPlannedTaps) >= kHorizonSteps) return false;
     const float flipped = v.side == 0 ? -v.sideSpeed : -v.side;
     const int flip = Survive(v, v.x, flipped, 0, kDecisionEvery, kMaxPlannedTaps - 1);
-    return flip > keep;
+    if (flip >= kHorizonSteps) return true;
+    // No tap now gets through; wait only if a tap a little later does.
+    const int later = Survive(v, v.x, v.side, 0, kDecisionEvery, kMaxPlannedTaps);
+    return later < kHorizonSteps && flip > later;
 }
 
 int TapBot::ReactionFrames() {

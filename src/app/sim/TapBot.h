@@ -42,7 +42,7 @@ class TapBot {
     static constexpr float kStep = 1.f / 60.f;
     static constexpr int kHorizonSteps = 84;  // 1.4 s ahead
     static constexpr int kDecisionEvery = 6;  // later taps are planned every 0.1 s
-    static constexpr int kMaxPlannedTaps = 3;
+    static constexpr int kMaxPlannedTaps = 4;
     // A tap the present course will need within this long is made now rather than left to the last
     // moment.
     static constexpr int kLeadSteps = 12;

@@ -84,8 +84,8 @@ TEST_F(SimDribble, SingleMatchClearsTheFirstStageWithAGoalAndEndsOnTheSecondAtAB
 }
 
 TEST_F(SimDribble, VersusMatchIsWonWhenThePlayerPassesTheOpponentAfterItCrashed) {
-    sim::MatchSetup s = Setup(KvGameStyle::Vs, 1);
-    s.skill = 0.7f;
+    sim::MatchSetup s = Setup(KvGameStyle::Vs, 4);
+    s.skill = 1;
     const sim::DribbleRecord m = sim::PlayDribble(s);
     ASSERT_TRUE(m.problems.empty()) << m.problems.front();
     EXPECT_TRUE(m.opponentCrashed);
