@@ -62,5 +62,26 @@ $check "$out/after-kick.png" \
   "spot without the ball:0.485,0.67,0.515,0.71:any-light:215:0:0.45" \
   "ball at the ring:0.535,0.335,0.56,0.37:any-light:215:0.1" || fail "after the kick"
 
+# A dribble run from the main menu's dribble button: the ready screen's tap, then no steering, so
+# the ball rolls straight down the middle past the first rows, which leave the middle open. The
+# screenshot about twelve seconds into the run: the course between its white side lines, the ball
+# on it, the blocks of the rows coming up, and the run's bar at the top.
+"$soccer" --data-dir "$out/data-dribble" --input "$source/tests/app/desktop/scripts/dribble-run.txt" --seed 1 \
+  --frames 1300 --frame-time 0.0166667 --no-vsync --fps 0 --audio device \
+  --screenshot "$out/dribble-run.png" >"$out/dribble.log" 2>&1
+rc=$?
+cat "$out/dribble.log"
+[ "$rc" = 0 ] || fail "the dribble run exited $rc"
+grep -q "scene 'dribble' loaded" "$out/dribble.log" || fail "the dribble scene was not reached"
+grep -q "main graph: state 'Match'" "$out/dribble.log" || fail "the dribble match was not reached"
+$check "$out/dribble-run.png" \
+  "grass beside the course:0,0.3,0.2,1:#58e365:40:0.9" \
+  "course under and ahead of the ball:0.42,0.6,0.58,0.95:#a3ff9d:40:0.8" \
+  "left side line:0.29,0.94,0.31,0.97:any-light:235:0.2" \
+  "right side line:0.69,0.94,0.71,0.97:any-light:235:0.2" \
+  "ball in the middle of the course:0.49,0.51,0.51,0.555:any-light:230:0.8" \
+  "blocks on the rows ahead:0.38,0.13,0.62,0.6:#3798ff:40:0.02" \
+  "the run's score on its bar:0.635,0.03,0.665,0.085:any-light:200:0.03:0.6" || fail "dribble run"
+
 [ "$failures" = 0 ] && echo "window checks pass"
 exit "$failures"

@@ -46,7 +46,7 @@ class SimDribble : public ::testing::Test {
 TEST_F(SimDribble, SingleMatchClearsTheFirstStageWithAGoalAndEndsOnTheSecondAtABlock) {
     // The first stage's taps of a bot run and a shot high into the left of the goal; no taps after
     // that, so the second run goes straight down the middle until a block stands there.
-    const sim::DribbleRecord m = sim::PlayDribble(Setup(KvGameStyle::Single, 1, "dribble-goal-then-block.txt"));
+    const sim::DribbleRecord m = sim::PlayDribble(Setup(KvGameStyle::Single, 7, "dribble-goal-then-block.txt"));
     ASSERT_TRUE(m.problems.empty()) << m.problems.front();
     EXPECT_EQ(Events(m), (std::vector<std::string>{
                              "BG_LOADED LoadBackground>StyleSelect", "START Ready>Start",

@@ -4,8 +4,8 @@
 set -e
 sim="$1"; script="$2"; work="$3"
 rm -rf "$work"; mkdir -p "$work/a" "$work/b"
-"$sim" dribble --style single --seed 1 --player script "$script" --data-dir "$work/a" --json > "$work/a.json"
-"$sim" dribble --style single --seed 1 --player script "$script" --data-dir "$work/b" --json > "$work/b.json"
+"$sim" dribble --style single --seed 7 --player script "$script" --data-dir "$work/a" --json > "$work/a.json"
+"$sim" dribble --style single --seed 7 --player script "$script" --data-dir "$work/b" --json > "$work/b.json"
 cmp "$work/a.json" "$work/b.json"
 "$sim" dribble --style vs --seed 5 --data-dir "$work/a/vs" --json > "$work/va.json"
 "$sim" dribble --style vs --seed 5 --data-dir "$work/b/vs" --json > "$work/vb.json"
