@@ -1,7 +1,6 @@
 #include "app/sim/DribbleSim.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <deque>
 #include <memory>
 
@@ -315,13 +314,6 @@ DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTimin
             rec.runs.push_back(r);
             lastStageScore = r.startStageScore;
         }
-        if (from == "dribble-idle" && event == "GAMEOVER" && std::getenv("DRIBBLE_DEBUG")) {
-            auto v = ReadRunView();
-            if (v) {
-                std::fprintf(stderr, "GAMEOVER ball %.3f %.3f side %.2f\n", v->x, v->z, v->side);
-                for (auto& b : v->blocks) std::fprintf(stderr, "  block x %.3f..%.3f z %.3f..%.3f moving %d c %.2f dir %.0f\n", b.xMin, b.xMax, b.zMin, b.zMax, b.moving, b.centre, b.dir);
-            }
-        }
         if (from == "dribble-idle" && event == "GAMEOVER") {
             std::string how = "block";
             if (auto b = probe::BallPosition()) {
@@ -380,20 +372,6 @@ DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTimin
         if (DribbleRunRecord* r = run(); r && r->shot && r->shot->keeperDive.empty()) {
             const std::string anim = probe::KeeperAnimState();
             if (!anim.empty() && anim != "idle" && anim != "moveLeft" && anim != "moveRight") r->shot->keeperDive = anim;
-        }
-        if (std::getenv("DRIBBLE_DEBUG") && frame % 15 == 0) {
-            auto b = probe::BallPosition();
-            float zmin = 1e9f, zmax = -1e9f;
-            int tiles = 0;
-            for (engine::GameObject* o : e.AllObjects())
-                if (ComponentNamed(o, "FieldAtVisibleOff")) {
-                    ++tiles;
-                    zmin = std::min(zmin, o->transform()->Position().z);
-                    zmax = std::max(zmax, o->transform()->Position().z);
-                }
-            auto v = ReadRunView();
-            std::fprintf(stderr, "f%ld %s ball %.2f %.3f %.2f tiles %d z %.1f..%.1f blocks %zu side %.2f fwd %.2f prog %d\n", (long)frame,
-                         matchState.c_str(), b ? b->x : 0, b ? b->y : 0, b ? b->z : 0, tiles, zmin, zmax, v ? v->blocks.size() : 0, v ? v->side : 0, v ? v->forward : 0, (int)GameData::gameProgress);
         }
         const int stageScore = GameData::CurrentStageScore();
         // A row passed in the step that also ended the run (the race won on it) still counts.

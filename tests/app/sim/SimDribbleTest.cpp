@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,24 @@ TEST_F(SimDribble, SingleMatchClearsTheFirstStageWithAGoalAndEndsOnTheSecondAtAB
     EXPECT_EQ(m.after.totalSingleScore - m.before.totalSingleScore, m.score);
     EXPECT_EQ(m.after.singleScoreMission - m.before.singleScoreMission, 2);
     EXPECT_TRUE(m.finished);
+    EXPECT_TRUE(m.backToMain);
+}
+
+TEST_F(SimDribble, ADownwardFinalSwipeKicksBackUpTheCourseAndTheStageIsLost) {
+    const sim::DribbleRecord m = sim::PlayDribble(Setup(KvGameStyle::Single, 1, "dribble-shot-backwards.txt"));
+    ASSERT_TRUE(m.problems.empty()) << m.problems.front();
+    ASSERT_EQ(m.runs.size(), 1u);
+    ASSERT_TRUE(m.runs[0].shot);
+    const sim::DribbleShotRecord& shot = *m.runs[0].shot;
+    // Aimed at one of the two back shooting points the dribble course gives the swipe: behind the
+    // ball and wide of both posts.
+    EXPECT_LT(shot.target.z, shot.ball.z - 5);
+    EXPECT_GT(std::fabs(shot.target.x), 3.66f);
+    EXPECT_EQ(shot.event, "NOGOAL");
+    EXPECT_EQ(m.runs[0].end, "miss");
+    // A single match keeps the rows of a stage lost on its final shot.
+    EXPECT_EQ(m.score, 5);
+    EXPECT_EQ(m.after.coin - m.before.coin, 10);
     EXPECT_TRUE(m.backToMain);
 }
 
