@@ -10,6 +10,7 @@ Component::~Component() = default;
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    BumpStructureVersion();
     auto& eng = Engine::Current();
     if (enabled)
         eng.ActivateComponent(this);

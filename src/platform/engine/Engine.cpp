@@ -58,6 +58,7 @@ GameObject* Engine::CreateObject(const std::string& name, Scene* scene) {
     raw->_slot = _objects.size();
     raw->AttachToRoots();
     _objects.push_back(std::move(go));
+    BumpStructureVersion();
     ++_objectCount;
     return raw;
 }
@@ -78,6 +79,7 @@ void Engine::RegisterComponent(Component* c) {
     c->_slot = _components.size();
     _components.push_back(c);
     ++_componentsVersion;
+    BumpStructureVersion();
 }
 
 void Engine::ActivateComponent(Component* c) {
@@ -100,6 +102,7 @@ void Engine::ActivateComponent(Component* c) {
     }
     if (c->_enabled && !c->_enabledEffective) {
         c->_enabledEffective = true;
+        BumpStructureVersion();
         c->OnEnable();
         if (life->alive && !c->_started) _startQueue.push_back(c);
     }
@@ -108,6 +111,7 @@ void Engine::ActivateComponent(Component* c) {
 void Engine::DeactivateComponent(Component* c) {
     if (!c->_enabledEffective) return;
     c->_enabledEffective = false;
+    BumpStructureVersion();
     c->OnDisable();
 }
 
@@ -172,6 +176,7 @@ void Engine::DestroyComponentNow(Component* c) {
     }
     if (c->_slot < _components.size() && _components[c->_slot] == c) _components[c->_slot] = nullptr;
     ++_componentsVersion;
+    BumpStructureVersion();
     std::erase(_startQueue, c);
     if (c->_queued) std::erase(_pendingActivation, c);
     _needsCompact = true;
@@ -224,6 +229,7 @@ void Engine::DestroyObjectNow(GameObject* go) {
 
 void Engine::OnObjectDeleted(GameObject* go) {
     _needsCompact = true;
+    BumpStructureVersion();
     --_objectCount;
     const size_t slot = go->_slot;
     if (slot < _objects.size() && _objects[slot].get() == go) _objects[slot].reset();  // deletes it
@@ -255,6 +261,7 @@ void Engine::DontDestroyOnLoad(GameObject* go) {
     Transform* root = go->transform()->Root();
     GameObject* r = root->gameObject();
     if (r->_scene == _persistent.get()) return;
+    BumpStructureVersion();
     r->DetachFromRoots();
     std::vector<GameObject*> stack{r};
     while (!stack.empty()) {
