@@ -29,9 +29,12 @@ void Transform::MarkDirty() {
 
 const Mat4& Transform::LocalToWorldMatrix() const {
     if (_dirty) {
-        Mat4 local = glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
+        if (_localDirty) {
+            _local = glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
                      glm::scale(Mat4(1), _localScale);
-        _world = _parent ? _parent->LocalToWorldMatrix() * local : local;
+            _localDirty = false;
+        }
+        _world = _parent ? _parent->LocalToWorldMatrix() * _local : _local;
         _dirty = false;
     }
     return _world;
@@ -59,6 +62,7 @@ void Transform::SetRotation(const Quat& q) {
 void Transform::SetLocalPosition(const Vec3& p) {
     if (SameBits(_localPosition, p)) return;
     _localPosition = p;
+    _localDirty = true;
     _dirty = false;  // force propagation even if already dirty
     MarkDirty();
 }
@@ -66,6 +70,7 @@ void Transform::SetLocalPosition(const Vec3& p) {
 void Transform::SetLocalRotation(const Quat& q) {
     if (SameBits(_localRotation, q)) return;
     _localRotation = q;
+    _localDirty = true;
     _dirty = false;
     MarkDirty();
 }
@@ -73,6 +78,7 @@ void Transform::SetLocalRotation(const Quat& q) {
 void Transform::SetLocalScale(const Vec3& s) {
     if (SameBits(_localScale, s)) return;
     _localScale = s;
+    _localDirty = true;
     _dirty = false;
     MarkDirty();
 }

@@ -95,6 +95,10 @@ private:
     Vec3 _localScale{1};
     mutable Mat4 _world{1};
     mutable bool _dirty = true;
+    // The local matrix on its own: a part riding on an animated parent keeps its own pose, and
+    // then only the product with the parent's matrix is worked out again.
+    mutable Mat4 _local{1};
+    mutable bool _localDirty = true;
     uint64_t _worldVersion = NextWorldVersion();
     static uint64_t NextWorldVersion() {
         static uint64_t last = 0;
