@@ -24,8 +24,6 @@ std::string ContentDirOf(const RendererOptions& o) {
 
 GlRenderer::State::State(const RendererOptions& options)
     : contentDir(ContentDirOf(options)),
-      surface(shaders::kSurfaceVertex, shaders::kSurfaceFragment),
-      flat(shaders::kSurfaceVertex, shaders::kFlatFragment),
       textures(contentDir),
       fonts(std::make_shared<FontSet>(FindFontFiles(options.latinFont, options.cjkFont))),
       atlas(*fonts),
@@ -81,7 +79,6 @@ void GlRenderer::State::DrawInto(GLuint fbo) {
     glClearDepth(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE0);
-    UseProgram(surface);
     for (engine::Camera* camera : engine::Camera::AllCameras()) DrawCamera(*camera);
     DrawCanvases();
     glDisable(GL_SCISSOR_TEST);
