@@ -144,6 +144,10 @@ void GlRenderer::DrawFrame(engine::Engine& engine) {
     s.screenHeight = engine.ScreenHeight();
     s.DrawInto(s.offscreen ? s.own.fbo : 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Hand the frame to the driver now. Swapping does not do it everywhere (off-screen surfaces):
+    // a software rasteriser would then pile frames up and draw them all at the next stall, which
+    // makes one frame take as long as the many before it.
+    glFlush();
     s.hasFrame = true;
 }
 
