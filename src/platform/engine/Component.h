@@ -2,6 +2,7 @@
 // Behaviour attached to a scene object. The engine calls the hooks below in this order:
 // Awake (when the object first becomes active), OnEnable, Start (before the first update),
 // FixedUpdate every fixed step, Update and LateUpdate every frame, OnDisable, OnDestroy.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,7 +14,7 @@ namespace engine {
 
 class Component : public Object {
 public:
-    Component() = default;
+    Component();
     ~Component() override;
 
     GameObject* gameObject() const { return _gameObject; }
@@ -65,6 +66,11 @@ private:
     bool _destroyed = false;  // OnDestroy has run
     bool _queued = false;     // waiting for the end of a batch
     size_t _slot = 0;         // index in the engine's component list
+    // Which of FixedUpdate, Update, LateUpdate (bits 0, 1, 2) its type has of its own, and its
+    // index in the engine's list for each.
+    uint8_t _phaseMask = 0;
+    size_t _phaseSlots[3] = {0, 0, 0};
+    static uint8_t OwnPhases(const Component& c);
 };
 
 }  // namespace engine

@@ -58,6 +58,7 @@ GameObject* Engine::CreateObject(const std::string& name, Scene* scene) {
     raw->_slot = _objects.size();
     raw->AttachToRoots();
     _objects.push_back(std::move(go));
+    BumpStructureVersion();
     ++_objectCount;
     return raw;
 }
@@ -78,6 +79,13 @@ void Engine::RegisterComponent(Component* c) {
     c->_slot = _components.size();
     _components.push_back(c);
     ++_componentsVersion;
+    c->_phaseMask = Component::OwnPhases(*c);
+    for (int k = 0; k < 3; ++k)
+        if (c->_phaseMask & (1u << k)) {
+            c->_phaseSlots[k] = _phaseLists[k].size();
+            _phaseLists[k].push_back(c);
+        }
+    BumpStructureVersion();
 }
 
 void Engine::ActivateComponent(Component* c) {
@@ -100,6 +108,7 @@ void Engine::ActivateComponent(Component* c) {
     }
     if (c->_enabled && !c->_enabledEffective) {
         c->_enabledEffective = true;
+        BumpStructureVersion();
         c->OnEnable();
         if (life->alive && !c->_started) _startQueue.push_back(c);
     }
@@ -108,6 +117,7 @@ void Engine::ActivateComponent(Component* c) {
 void Engine::DeactivateComponent(Component* c) {
     if (!c->_enabledEffective) return;
     c->_enabledEffective = false;
+    BumpStructureVersion();
     c->OnDisable();
 }
 
@@ -171,7 +181,9 @@ void Engine::DestroyComponentNow(Component* c) {
         c->OnDestroy();
     }
     if (c->_slot < _components.size() && _components[c->_slot] == c) _components[c->_slot] = nullptr;
+    UnlistPhases(c);
     ++_componentsVersion;
+    BumpStructureVersion();
     std::erase(_startQueue, c);
     if (c->_queued) std::erase(_pendingActivation, c);
     _needsCompact = true;
@@ -206,6 +218,7 @@ void Engine::DestroyObjectNow(GameObject* go) {
     }
     for (auto& c : go->_components) {
         if (c->_slot < _components.size() && _components[c->_slot] == c.get()) _components[c->_slot] = nullptr;
+        UnlistPhases(c.get());
         ++_componentsVersion;
         if (!c->_started) std::erase(_startQueue, c.get());
         if (c->_queued) std::erase(_pendingActivation, c.get());
@@ -224,6 +237,7 @@ void Engine::DestroyObjectNow(GameObject* go) {
 
 void Engine::OnObjectDeleted(GameObject* go) {
     _needsCompact = true;
+    BumpStructureVersion();
     --_objectCount;
     const size_t slot = go->_slot;
     if (slot < _objects.size() && _objects[slot].get() == go) _objects[slot].reset();  // deletes it
@@ -240,6 +254,16 @@ void Engine::Compact() {
         }
     _components.resize(n);
     ++_componentsVersion;
+    for (int k = 0; k < 3; ++k) {
+        auto& list = _phaseLists[k];
+        n = 0;
+        for (auto* c : list)
+            if (c) {
+                c->_phaseSlots[k] = n;
+                list[n++] = c;
+            }
+        list.resize(n);
+    }
     n = 0;
     for (auto& o : _objects)
         if (o) {
@@ -255,6 +279,7 @@ void Engine::DontDestroyOnLoad(GameObject* go) {
     Transform* root = go->transform()->Root();
     GameObject* r = root->gameObject();
     if (r->_scene == _persistent.get()) return;
+    BumpStructureVersion();
     r->DetachFromRoots();
     std::vector<GameObject*> stack{r};
     while (!stack.empty()) {
@@ -328,6 +353,29 @@ void Engine::RunHooks(Phase phase) {
     }
 }
 
+void Engine::UnlistPhases(Component* c) {
+    for (int k = 0; k < 3; ++k) {
+        auto& list = _phaseLists[k];
+        if ((c->_phaseMask & (1u << k)) && c->_phaseSlots[k] < list.size() && list[c->_phaseSlots[k]] == c)
+            list[c->_phaseSlots[k]] = nullptr;
+    }
+}
+
+// By index: a component may add components (they join the end) or destroy one during the pass.
+void Engine::RunPhase(int k) {
+    const auto& list = _phaseLists[k];
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || !c->_enabledEffective || !c->_started) continue;
+        if (k == 0)
+            c->FixedUpdate();
+        else if (k == 1)
+            c->Update();
+        else
+            c->LateUpdate();
+    }
+}
+
 void Engine::RunStarts() {
     while (!_startQueue.empty()) {
         auto queue = std::move(_startQueue);
@@ -364,26 +412,17 @@ void Engine::Step(float realDelta) {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
         t.deltaTime = t.fixedDeltaTime;
-        for (size_t i = 0; i < _components.size(); ++i) {
-            Component* c = _components[i];
-            if (c && c->_enabledEffective && c->_started) c->FixedUpdate();
-        }
+        RunPhase(0);
         RunHooks(Phase::FixedStep);
         t.inFixedStep = false;
         t.deltaTime = dt;
     }
 
     RunStarts();
-    for (size_t i = 0; i < _components.size(); ++i) {
-        Component* c = _components[i];
-        if (c && c->_enabledEffective && c->_started) c->Update();
-    }
+    RunPhase(1);
     ResumeRoutines(false);
     RunHooks(Phase::Update);
-    for (size_t i = 0; i < _components.size(); ++i) {
-        Component* c = _components[i];
-        if (c && c->_enabledEffective && c->_started) c->LateUpdate();
-    }
+    RunPhase(2);
     RunHooks(Phase::LateUpdate);
 
     // Background loads advance one step a frame and finish at the end of the frame.

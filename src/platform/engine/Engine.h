@@ -205,6 +205,11 @@ class Engine {
     size_t _objectCount = 0;
     std::vector<Component*> _components;
     uint64_t _componentsVersion = 0;  // changes whenever _components does
+    // The components with a FixedUpdate, Update or LateUpdate of their own, each in registration
+    // order (the order of _components): the frame loop visits only these.
+    std::vector<Component*> _phaseLists[3];
+    void UnlistPhases(Component* c);
+    void RunPhase(int list);
 
     // Every registered component that is a T, in registration order. Scenes are searched by type
     // many times a frame and change rarely, so the list is kept (one per type, for the engine that

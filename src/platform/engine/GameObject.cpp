@@ -32,6 +32,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    BumpStructureVersion();
     const Transform* p = _transform.Parent();
     UpdateActiveInHierarchy(p ? p->gameObject()->_activeInHierarchy : true);
 }
@@ -40,6 +41,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && _activeSelf;
     if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
+    BumpStructureVersion();
     auto& eng = Engine::Current();
     std::vector<Component*> comps;
     comps.reserve(_components.size());
@@ -62,10 +64,12 @@ void GameObject::DetachFromRoots() {
     auto& roots = _scene->roots;
     auto it = std::find(roots.begin(), roots.end(), &_transform);
     if (it != roots.end()) roots.erase(it);
+    BumpStructureVersion();
 }
 
 void GameObject::AttachToRoots() {
     if (_scene) _scene->roots.push_back(&_transform);
+    BumpStructureVersion();
 }
 
 static void SetSceneRecursive(GameObject* go, Scene* scene, void (*assign)(GameObject*, Scene*)) {

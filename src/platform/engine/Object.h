@@ -7,6 +7,15 @@
 
 namespace engine {
 
+namespace detail {
+inline uint64_t structureVersion = 1;
+}
+// Changes whenever the shape of the scenes changes: an object made, destroyed, activated,
+// deactivated, reparented or moved among its siblings, a component added, enabled, disabled or
+// destroyed. Systems that walk the hierarchy every frame keep what they found while it holds.
+inline uint64_t StructureVersion() { return detail::structureVersion; }
+inline void BumpStructureVersion() { ++detail::structureVersion; }
+
 // Shared between an object and its handles: cleared when the object is destroyed.
 struct LifeToken {
     bool alive = true;

@@ -1,23 +1,40 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/GameObject.h"
 
 namespace engine {
+namespace {
+
+// Animations and followers write the same pose frame after frame; only a real change (to the bit:
+// a zero of the other sign is a change) makes the world matrices below go stale.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 void Transform::MarkDirty() {
     if (_dirty) return;  // children of a dirty transform are dirty already
     _dirty = true;
+    // Only on the way from clean to dirty: whoever read the pose since read it clean, so a
+    // transform that stays dirty has not been seen with the pose it has now.
+    _worldVersion = NextWorldVersion();
     for (auto* c : _children) c->MarkDirty();
 }
 
 const Mat4& Transform::LocalToWorldMatrix() const {
     if (_dirty) {
-        Mat4 local = glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
+        if (_localDirty) {
+            _local = glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
                      glm::scale(Mat4(1), _localScale);
-        _world = _parent ? _parent->LocalToWorldMatrix() * local : local;
+            _localDirty = false;
+        }
+        _world = _parent ? _parent->LocalToWorldMatrix() * _local : _local;
         _dirty = false;
     }
     return _world;
@@ -43,19 +60,25 @@ void Transform::SetRotation(const Quat& q) {
 }
 
 void Transform::SetLocalPosition(const Vec3& p) {
+    if (SameBits(_localPosition, p)) return;
     _localPosition = p;
+    _localDirty = true;
     _dirty = false;  // force propagation even if already dirty
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(const Quat& q) {
+    if (SameBits(_localRotation, q)) return;
     _localRotation = q;
+    _localDirty = true;
     _dirty = false;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(const Vec3& s) {
+    if (SameBits(_localScale, s)) return;
     _localScale = s;
+    _localDirty = true;
     _dirty = false;
     MarkDirty();
 }
@@ -104,6 +127,7 @@ void Transform::LookAt(const Vec3& p, const Vec3& up) {
 void Transform::RemoveChild(Transform* child) {
     auto it = std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) _children.erase(it);
+    BumpStructureVersion();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -118,6 +142,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     else
         _owner->DetachFromRoots();
     _parent = parent;
+    BumpStructureVersion();
     if (_parent)
         _parent->_children.push_back(this);
     else
@@ -176,6 +201,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(std::find(list.begin(), list.end(), this));
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    BumpStructureVersion();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(_parent ? static_cast<int>(_parent->_children.size()) : 0); }

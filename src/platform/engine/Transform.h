@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent.
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -41,6 +42,10 @@ public:
     void SetForward(const Vec3& f) { SetRotation(LookRotation(f)); }
 
     const Mat4& LocalToWorldMatrix() const;
+    // Changes whenever this transform's world matrix may have changed (its own or an ancestor's
+    // position, rotation, scale or parent), never to a value it had before: a system that keeps
+    // something worked out from the world pose compares it instead of the matrix.
+    uint64_t WorldVersion() const { return _worldVersion; }
     Mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
     Vec3 TransformPoint(const Vec3& p) const;
     Vec3 InverseTransformPoint(const Vec3& p) const;
@@ -90,6 +95,15 @@ private:
     Vec3 _localScale{1};
     mutable Mat4 _world{1};
     mutable bool _dirty = true;
+    // The local matrix on its own: a part riding on an animated parent keeps its own pose, and
+    // then only the product with the parent's matrix is worked out again.
+    mutable Mat4 _local{1};
+    mutable bool _localDirty = true;
+    uint64_t _worldVersion = NextWorldVersion();
+    static uint64_t NextWorldVersion() {
+        static uint64_t last = 0;
+        return ++last;
+    }
 };
 
 }  // namespace engine

@@ -19,7 +19,13 @@ std::string GraphLoadResult::ErrorText() const {
 namespace {
 
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    // Built piece by piece: g++ 12 takes "'" + std::string(...) once inlined for overlapping copies.
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '\'';
+    out += text;
+    out += '\'';
+    return out;
 }
 
 class Loader {

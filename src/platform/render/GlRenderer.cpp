@@ -24,8 +24,6 @@ std::string ContentDirOf(const RendererOptions& o) {
 
 GlRenderer::State::State(const RendererOptions& options)
     : contentDir(ContentDirOf(options)),
-      surface(shaders::kSurfaceVertex, shaders::kSurfaceFragment),
-      flat(shaders::kSurfaceVertex, shaders::kFlatFragment),
       textures(contentDir),
       fonts(std::make_shared<FontSet>(FindFontFiles(options.latinFont, options.cjkFont))),
       atlas(*fonts),
@@ -81,7 +79,6 @@ void GlRenderer::State::DrawInto(GLuint fbo) {
     glClearDepth(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE0);
-    UseProgram(surface);
     for (engine::Camera* camera : engine::Camera::AllCameras()) DrawCamera(*camera);
     DrawCanvases();
     glDisable(GL_SCISSOR_TEST);
@@ -147,6 +144,10 @@ void GlRenderer::DrawFrame(engine::Engine& engine) {
     s.screenHeight = engine.ScreenHeight();
     s.DrawInto(s.offscreen ? s.own.fbo : 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Hand the frame to the driver now. Swapping does not do it everywhere (off-screen surfaces):
+    // a software rasteriser would then pile frames up and draw them all at the next stall, which
+    // makes one frame take as long as the many before it.
+    glFlush();
     s.hasFrame = true;
 }
 

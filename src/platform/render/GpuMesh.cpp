@@ -1,9 +1,23 @@
 #include "platform/render/GpuMesh.h"
 
+#include <algorithm>
+
 #include "platform/render/Shaders.h"
 #include "platform/scene/SkinnedMeshRenderer.h"
 
 namespace render {
+namespace {
+
+bool HasFlatFaces(const std::vector<engine::Vec3>& normals, const std::vector<uint32_t>& indices) {
+    const auto same = [&](uint32_t a, uint32_t b) {
+        return glm::length(normals[a] - normals[b]) <= 1e-4f * std::max(1.f, glm::length(normals[a]));
+    };
+    for (size_t t = 0; t + 2 < indices.size(); t += 3)
+        if (!same(indices[t], indices[t + 1]) || !same(indices[t], indices[t + 2])) return false;
+    return true;
+}
+
+}  // namespace
 
 GpuMesh::GpuMesh() {
     glGenVertexArrays(1, &_vao);
@@ -47,6 +61,7 @@ void GpuMesh::Upload(const engine::Mesh& mesh) {
                  indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     _indexCount = static_cast<GLsizei>(indices.size());
+    _flatFaces = HasFlatFaces(normals, indices);
 }
 
 void GpuMesh::Draw() const {

@@ -26,11 +26,15 @@ class GpuMesh {
     void Upload(const engine::Mesh& mesh);
     void Draw() const;
     bool Empty() const { return _indexCount == 0; }
+    // Every triangle's corners share one normal (boxes, planes, quads), so light worked out per
+    // corner is the light all over the face.
+    bool FlatFaces() const { return _flatFaces; }
 
   private:
     GLuint _vao = 0;
     GLuint _buffers[4] = {};  // positions, normals, uv, indices
     GLsizei _indexCount = 0;
+    bool _flatFaces = false;
 };
 
 class MeshCache {

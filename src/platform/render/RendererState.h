@@ -8,6 +8,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/GpuMesh.h"
+#include "platform/render/ShaderVariant.h"
 #include "platform/render/SurfaceStyle.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/VertexStream.h"
@@ -23,12 +24,25 @@ struct GlRenderer::State {
     ~State();
 
     // --- surface shader state
+    // Light, ambient and fog as the shaders take them; one camera's worth, none for the UI.
+    struct Environment {
+        engine::Vec3 lightDirection{0, -1, 0}, lightColor{0};
+        bool trilight = false;
+        engine::Vec3 ambientSky{0}, ambientEquator{0}, ambientGround{0};
+        int fogMode = 0;
+        engine::Vec3 fogColor{0}, fogParams{0};  // params: density, start, end
+    };
+    // From the render settings and the first enabled directional light.
+    static Environment SceneEnvironment();
+    void SetEnvironment(const Environment& environment);
     void SetView(const engine::Mat4& view, const engine::Mat4& viewProj);
     void SetModel(const engine::Mat4& model);
-    // Colour, texture and uv of a style; lighting on or off; blending and depth writes to match.
-    void SetSurface(const SurfaceStyle& style, GLuint texture, bool coverage = false);
-    // Lighting and fog from the render settings and the lights; off for the UI.
-    void SetEnvironment(bool enabled);
+    // Switches to the variant's program; the view, model and environment go along.
+    void UseVariant(const ShaderVariant& variant);
+    // The variant a style needs, under the current environment.
+    ShaderVariant VariantOf(const SurfaceStyle& style, bool textured, bool flatFaces) const;
+    // Colour, texture and uv of a style on the current program; blending and depth writes to match.
+    void SetSurface(const SurfaceStyle& style, GLuint texture);
     // Draws a list of runs with the current view and model, each with its texture.
     void DrawList(render::DrawList& list, const SurfaceStyle& style);
 
@@ -40,14 +54,10 @@ struct GlRenderer::State {
     engine::Vec2 ScreenScale() const;
 
     std::string contentDir;
-    GlProgram surface;  // meshes, ribbons and 3D text: lit, fogged
-    GlProgram flat;     // the UI: texture times colour, nothing else to pay for per pixel
-    GlProgram* program = &surface;
-    void UseProgram(GlProgram& p) {
-        program = &p;
-        p.Use();
-        glUniform1i(p.Uniform("uTexture"), 0);
-    }
+    ProgramCache programs;
+    SurfaceProgram* program = nullptr;  // in use; null until the first draw
+    Environment environment;
+    engine::Mat4 view{1}, viewProj{1}, model{1};
     MeshCache meshes;
     TextureCache textures;
     std::shared_ptr<FontSet> fonts;

@@ -168,11 +168,9 @@ void GlRenderer::State::DrawCamera(const engine::Camera& camera) {
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    SetEnvironment(SceneEnvironment());
     SetView(view, viewProj);
     for (const Item& item : items) {
-        const bool lit = item.style.lit;
-        SetEnvironment(true);
-        if (!lit) glUniform3f(program->Uniform("uLightColor"), 0, 0, 0);
         switch (item.kind) {
             case Kind::Mesh:
             case Kind::Skinned: {
@@ -181,8 +179,10 @@ void GlRenderer::State::DrawCamera(const engine::Camera& camera) {
                         ? meshes.Get(item.renderer->GetComponent<engine::MeshFilter>()->mesh)
                         : meshes.GetSkinned(*static_cast<engine::SkinnedMeshRenderer*>(item.renderer));
                 if (!gpu) break;
+                const GpuTexture& texture = textures.Get(item.style.texture);
+                UseVariant(VariantOf(item.style, texture.loaded, gpu->FlatFaces()));
                 SetModel(item.renderer->transform()->LocalToWorldMatrix());
-                SetSurface(item.style, textures.Get(item.style.texture).id);
+                SetSurface(item.style, texture.id);
                 gpu->Draw();
                 ++drawCalls;
                 break;
@@ -196,8 +196,10 @@ void GlRenderer::State::DrawCamera(const engine::Camera& camera) {
                     item.kind == Kind::Line && static_cast<engine::LineRenderer*>(item.renderer)->loop;
                 std::vector<Vertex> v = RibbonTriangles(points, eye, loop);
                 if (v.empty()) break;
+                const GpuTexture& texture = textures.Get(item.style.texture);
+                UseVariant(VariantOf(item.style, texture.loaded, false));
                 SetModel(Mat4(1));
-                SetSurface(item.style, textures.Get(item.style.texture).id);
+                SetSurface(item.style, texture.id);
                 stream.Draw(v);
                 ++drawCalls;
                 break;

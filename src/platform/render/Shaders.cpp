@@ -2,6 +2,9 @@
 
 namespace render::shaders {
 
+// Features are switched by the defines a variant puts in front (ShaderVariant.cpp), never by
+// uniforms: a software rasteriser runs both sides of a branch on a uniform for every pixel, and a
+// `discard` anywhere in the program turns its early depth test off.
 const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -12,90 +15,132 @@ uniform mat4 uView;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;  // scale xy, offset zw
-out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+#if defined(PIXEL_LIGHT)
+out vec3 vNormal;
+#endif
+#if defined(VERTEX_LIGHT)
+out vec3 vLight;
+#endif
+#if FOG_MODE != 0
 out float vDistance;
+#endif
+#if defined(VERTEX_LIGHT)
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+vec3 Ambient(vec3 n) {
+#if defined(TRILIGHT)
+    float up = n.y;
+    return up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
+#else
+    return uAmbientSky;
+#endif
+}
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     gl_Position = uViewProj * world;
-    vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vColor = aColor;
+#if defined(PIXEL_LIGHT)
+    vNormal = uNormalMatrix * aNormal;
+#endif
+#if defined(VERTEX_LIGHT)
+    // Only for meshes whose faces are flat and seen from the front: the light is the same all
+    // over a face, so working it out per corner gives the per-pixel picture.
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vLight = Ambient(n) + uLightColor * max(dot(n, -uLightDirection), 0.0);
+#endif
+#if FOG_MODE != 0
     vDistance = abs((uView * world).z);
+#endif
 }
 )";
 
 const char* const kSurfaceFragment = R"(
-in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in float vDistance;
-uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform int uLit;            // 0 unlit, 1 directional light plus ambient
-uniform int uCoverage;       // 1: the texture's red channel is coverage (glyphs)
-uniform float uAlphaCutoff;  // fragments below are dropped (cut-out materials)
+#if defined(PIXEL_LIGHT)
+in vec3 vNormal;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
-uniform int uTrilight;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-uniform int uFogMode;        // 0 none, 1 linear, 2 exponential, 3 exponential squared
+#endif
+#if defined(VERTEX_LIGHT)
+in vec3 vLight;
+#endif
+#if FOG_MODE != 0
+in float vDistance;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;     // density, start, end
-uniform int uAdditive;       // additive surfaces fade to black in fog, not to the fog colour
+#endif
+#if defined(TEXTURED)
+uniform sampler2D uTexture;  // glyph pages read as white with their coverage in alpha
+#endif
+uniform vec4 uColor;
+#if defined(CUTOUT)
+uniform float uAlphaCutoff;  // fragments below are dropped
+#endif
 out vec4 fragColor;
 
+#if defined(PIXEL_LIGHT)
 vec3 Ambient(vec3 n) {
-    if (uTrilight == 0) return uAmbientSky;
+#if defined(TRILIGHT)
     float up = n.y;
     return up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
+#else
+    return uAmbientSky;
+#endif
 }
+#endif
 
+#if FOG_MODE != 0
 float Fog(float d) {
-    if (uFogMode == 1) {
-        float span = uFogParams.z - uFogParams.y;
-        if (span <= 0.0) return d < uFogParams.z ? 1.0 : 0.0;
-        return clamp((uFogParams.z - d) / span, 0.0, 1.0);
-    }
-    if (uFogMode == 2) return exp(-uFogParams.x * d);
-    if (uFogMode == 3) { float k = uFogParams.x * d; return exp(-k * k); }
-    return 1.0;
+#if FOG_MODE == 1
+    float span = uFogParams.z - uFogParams.y;
+    if (span <= 0.0) return d < uFogParams.z ? 1.0 : 0.0;
+    return clamp((uFogParams.z - d) / span, 0.0, 1.0);
+#elif FOG_MODE == 2
+    return exp(-uFogParams.x * d);
+#else
+    float k = uFogParams.x * d;
+    return exp(-k * k);
+#endif
 }
+#endif
 
 void main() {
-    vec4 texel = texture(uTexture, vUv);
-    if (uCoverage == 1) texel = vec4(1.0, 1.0, 1.0, texel.r);
-    vec4 base = texel * uColor * vColor;
+#if defined(TEXTURED)
+    vec4 base = texture(uTexture, vUv) * uColor * vColor;
+#else
+    vec4 base = uColor * vColor;
+#endif
+#if defined(CUTOUT)
     if (base.a < uAlphaCutoff) discard;
+#endif
     vec3 rgb = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        float diffuse = max(dot(n, -uLightDirection), 0.0);
-        rgb = base.rgb * (Ambient(n) + uLightColor * diffuse);
-    }
-    float f = Fog(vDistance);
-    rgb = mix(uAdditive == 1 ? vec3(0.0) : uFogColor, rgb, f);
+#if defined(PIXEL_LIGHT)
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    rgb *= Ambient(n) + uLightColor * diffuse;
+#elif defined(VERTEX_LIGHT)
+    rgb *= vLight;
+#endif
+#if FOG_MODE != 0
+#if defined(ADDITIVE)
+    rgb *= Fog(vDistance);  // additive surfaces fade to black in fog, not to the fog colour
+#else
+    rgb = mix(uFogColor, rgb, Fog(vDistance));
+#endif
+#endif
     fragColor = vec4(rgb, base.a);
-}
-)";
-
-const char* const kFlatFragment = R"(
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in float vDistance;
-uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform int uCoverage;
-out vec4 fragColor;
-void main() {
-    vec4 texel = texture(uTexture, vUv);
-    if (uCoverage == 1) texel = vec4(1.0, 1.0, 1.0, texel.r);
-    fragColor = texel * uColor * vColor;
 }
 )";
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one surface shader everything is drawn with: meshes (lit or unlit, fogged), ribbons, 3D text
-// and the UI. Kept to what GLES 3.0 runs so a phone backend can use the same sources.
+// and the UI, compiled once per set of features in use (ShaderVariant.h). Kept to what GLES 3.0
+// runs so a phone backend can use the same sources.
 namespace render::shaders {
 
 // Attribute slots shared by every vertex layout.
@@ -11,7 +12,5 @@ constexpr int kColor = 3;
 
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
-// Texture (or glyph coverage) times colour: the UI's shader, with the surface's vertex stage.
-extern const char* const kFlatFragment;
 
 }  // namespace render::shaders

@@ -6,28 +6,93 @@
 #include "platform/scene/RenderSettings.h"
 
 namespace render {
+namespace {
 
-void GlRenderer::State::SetView(const engine::Mat4& view, const engine::Mat4& viewProj) {
-    glUniformMatrix4fv(program->Uniform("uView"), 1, GL_FALSE, glm::value_ptr(view));
-    glUniformMatrix4fv(program->Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+void SendVec3(GLint at, const engine::Vec3& v) {
+    glUniform3f(at, v.x, v.y, v.z);
 }
 
-void GlRenderer::State::SetModel(const engine::Mat4& model) {
-    glUniformMatrix4fv(program->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix3fv(program->Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));
+engine::Vec3 Rgb(const engine::Color& c, float k = 1) {
+    return {c.r * k, c.g * k, c.b * k};
+}
+
+}  // namespace
+
+GlRenderer::State::Environment GlRenderer::State::SceneEnvironment() {
+    const engine::RenderSettings& rs = engine::RenderSettings::Current();
+    Environment e;
+    for (const engine::Light* light : engine::Light::AllEnabled())
+        if (light->type == engine::LightType::Directional && light->gameObject()->ActiveInHierarchy()) {
+            e.lightDirection = glm::normalize(light->Direction());
+            e.lightColor = Rgb(light->color, light->intensity);
+            break;
+        }
+    const float k = rs.ambientIntensity;
+    e.trilight = rs.ambientMode == engine::AmbientMode::Trilight;
+    e.ambientSky = Rgb(rs.ambientSkyColor, k);
+    e.ambientEquator = Rgb(rs.ambientEquatorColor, k);
+    e.ambientGround = Rgb(rs.ambientGroundColor, k);
+    e.fogMode = rs.fog ? static_cast<int>(rs.fogMode) : 0;
+    e.fogColor = Rgb(rs.fogColor);
+    e.fogParams = {rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance};
+    return e;
+}
+
+void GlRenderer::State::SetEnvironment(const Environment& e) {
+    environment = e;
+    if (!program) return;
+    SendVec3(program->lightDirection, e.lightDirection);
+    SendVec3(program->lightColor, e.lightColor);
+    SendVec3(program->ambientSky, e.ambientSky);
+    SendVec3(program->ambientEquator, e.ambientEquator);
+    SendVec3(program->ambientGround, e.ambientGround);
+    SendVec3(program->fogColor, e.fogColor);
+    SendVec3(program->fogParams, e.fogParams);
+}
+
+void GlRenderer::State::SetView(const engine::Mat4& v, const engine::Mat4& vp) {
+    view = v;
+    viewProj = vp;
+    if (!program) return;
+    glUniformMatrix4fv(program->view, 1, GL_FALSE, glm::value_ptr(view));
+    glUniformMatrix4fv(program->viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+}
+
+void GlRenderer::State::SetModel(const engine::Mat4& m) {
+    model = m;
     // A mirrored object turns its triangles over; keep its outside the front.
     glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
+    if (!program) return;
+    glUniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(model));
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUniformMatrix3fv(program->normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
 }
 
-void GlRenderer::State::SetSurface(const SurfaceStyle& style, GLuint texture, bool coverage) {
-    glUniform4f(program->Uniform("uColor"), style.color.r, style.color.g, style.color.b, style.color.a);
-    glUniform1i(program->Uniform("uLit"), style.lit ? 1 : 0);
-    glUniform1i(program->Uniform("uCoverage"), coverage ? 1 : 0);
-    glUniform1f(program->Uniform("uAlphaCutoff"), style.alphaCutoff);
-    glUniform4f(program->Uniform("uUvTransform"), style.uvScale.x, style.uvScale.y, style.uvOffset.x,
-                style.uvOffset.y);
-    glUniform1i(program->Uniform("uAdditive"), style.blend == Blend::Additive ? 1 : 0);
+void GlRenderer::State::UseVariant(const ShaderVariant& variant) {
+    SurfaceProgram& p = programs.Get(variant);
+    if (&p == program) return;
+    program = &p;
+    p.program.Use();
+    SetView(view, viewProj);
+    SetModel(model);
+    SetEnvironment(environment);
+}
+
+ShaderVariant GlRenderer::State::VariantOf(const SurfaceStyle& style, bool textured, bool flatFaces) const {
+    ShaderVariant v;
+    v.textured = textured;
+    if (style.lit) v.lighting = flatFaces && !style.twoSided ? Lighting::PerVertex : Lighting::PerPixel;
+    v.trilight = environment.trilight;
+    v.cutout = style.alphaCutoff >= 0;
+    v.fogMode = environment.fogMode;
+    v.additiveFog = style.blend == Blend::Additive;
+    return v;
+}
+
+void GlRenderer::State::SetSurface(const SurfaceStyle& style, GLuint texture) {
+    glUniform4f(program->color, style.color.r, style.color.g, style.color.b, style.color.a);
+    glUniform1f(program->alphaCutoff, style.alphaCutoff);
+    glUniform4f(program->uvTransform, style.uvScale.x, style.uvScale.y, style.uvOffset.x, style.uvOffset.y);
     glBindTexture(GL_TEXTURE_2D, texture);
     switch (style.blend) {
         case Blend::Opaque:
@@ -51,36 +116,14 @@ void GlRenderer::State::SetSurface(const SurfaceStyle& style, GLuint texture, bo
         glEnable(GL_CULL_FACE);
 }
 
-void GlRenderer::State::SetEnvironment(bool enabled) {
-    const engine::RenderSettings& rs = engine::RenderSettings::Current();
-    engine::Vec3 direction(0, -1, 0), color(0);
-    if (enabled)
-        for (const engine::Light* light : engine::Light::AllEnabled())
-            if (light->type == engine::LightType::Directional && light->gameObject()->ActiveInHierarchy()) {
-                direction = glm::normalize(light->Direction());
-                color = engine::Vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
-                break;
-            }
-    glUniform3f(program->Uniform("uLightDirection"), direction.x, direction.y, direction.z);
-    glUniform3f(program->Uniform("uLightColor"), color.x, color.y, color.z);
-    const float k = rs.ambientIntensity;
-    glUniform1i(program->Uniform("uTrilight"), rs.ambientMode == engine::AmbientMode::Trilight ? 1 : 0);
-    glUniform3f(program->Uniform("uAmbientSky"), rs.ambientSkyColor.r * k, rs.ambientSkyColor.g * k,
-                rs.ambientSkyColor.b * k);
-    glUniform3f(program->Uniform("uAmbientEquator"), rs.ambientEquatorColor.r * k,
-                rs.ambientEquatorColor.g * k, rs.ambientEquatorColor.b * k);
-    glUniform3f(program->Uniform("uAmbientGround"), rs.ambientGroundColor.r * k, rs.ambientGroundColor.g * k,
-                rs.ambientGroundColor.b * k);
-    glUniform1i(program->Uniform("uFogMode"), enabled && rs.fog ? static_cast<int>(rs.fogMode) : 0);
-    glUniform3f(program->Uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
-    glUniform3f(program->Uniform("uFogParams"), rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance);
-}
-
 void GlRenderer::State::DrawList(render::DrawList& list, const SurfaceStyle& style) {
     if (list.Empty()) return;
     stream.Upload(list.vertices);
+    const GLuint white = textures.White().id;
     for (const DrawRun& run : list.runs) {
-        SetSurface(style, run.state.texture ? run.state.texture : textures.White().id, run.state.coverage);
+        const bool textured = run.state.texture && run.state.texture != white;
+        UseVariant(VariantOf(style, textured, false));
+        SetSurface(style, textured ? run.state.texture : white);
         stream.DrawRange(run.first, run.count);
         ++drawCalls;
     }

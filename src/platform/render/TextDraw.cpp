@@ -49,7 +49,7 @@ void EmitText(const engine::ui::TextLayout& layout, const TextPlacement& p, Font
                     auto corner = [&](float x, float y, float u, float v) {
                         return Vertex{Vec3(p.toWorld * Vec4(x, y, 0, 1)), Vec2(u, v), color};
                     };
-                    auto& v = out.Begin({g.texture, true});
+                    auto& v = out.Begin({g.texture});
                     AppendQuad(v, corner(x0, y0, g.uvTopLeft.x, g.uvBottomRight.y),
                                corner(x0, y1, g.uvTopLeft.x, g.uvTopLeft.y),
                                corner(x1, y1, g.uvBottomRight.x, g.uvTopLeft.y),

@@ -70,7 +70,7 @@ void GlRenderer::State::DrawCanvases() {
     style.twoSided = true;  // UI rects face any way their canvas is turned
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    UseProgram(flat);
+    SetEnvironment(Environment{});
     SetModel(Mat4(1));
 
     CanvasView current{};
@@ -157,14 +157,14 @@ void GlRenderer::State::DrawCanvases() {
                 tex = &textures.Get(image->sprite);  // a sprite named by its picture's path
             ImageShape shape = ShapeOf(*image, tex->loaded ? Vec2(tex->width, tex->height) : Vec2(0));
             if (!tex->loaded) shape.uvMin = Vec2(0), shape.uvMax = Vec2(1);
-            auto& v = scratch.Begin({tex->id, false});
+            auto& v = scratch.Begin({tex->id});
             for (const ImageCorner& c : ImageTriangles(shape)) v.push_back({world(c.position), c.uv, color});
             scratch.End();
         } else if (auto* raw = dynamic_cast<engine::ui::RawImage*>(g)) {
             const GpuTexture& tex = textures.Get(raw->texture);
             const engine::ui::Rect rect = raw->rectTransform()->GetRect();
             const engine::ui::Rect uv = raw->uvRect;
-            auto& v = scratch.Begin({tex.id, false});
+            auto& v = scratch.Begin({tex.id});
             AppendQuad(v, {world(rect.Min()), uv.Min(), color},
                        {world({rect.x, rect.YMax()}), {uv.x, uv.YMax()}, color},
                        {world(rect.Max()), uv.Max(), color},
@@ -190,7 +190,6 @@ void GlRenderer::State::DrawCanvases() {
         }
     }
     flush();
-    UseProgram(surface);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

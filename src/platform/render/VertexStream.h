@@ -40,8 +40,7 @@ class VertexStream {
 // Runs of vertices that share a texture, in the order they must be drawn. Consecutive runs with
 // the same state merge, which is all the batching the UI needs: one draw per texture change.
 struct DrawState {
-    GLuint texture = 0;
-    bool coverage = false;  // the texture is a glyph page
+    GLuint texture = 0;  // 0 or the white stand-in: plain colour
     bool operator==(const DrawState&) const = default;
 };
 

@@ -6,8 +6,13 @@
 namespace engine {
 
 Bounds MeshRenderer::LocalBounds() const {
-    if (const auto* f = GetComponent<MeshFilter>(); f && f->mesh) return f->mesh->LocalBounds();
-    if (const auto* t = GetComponent<TextMesh>()) return t->LocalBounds();
+    if (_sourceVersion != StructureVersion()) {
+        _sourceVersion = StructureVersion();
+        _filter = GetComponent<MeshFilter>();
+        _text = GetComponent<TextMesh>();
+    }
+    if (_filter && _filter->mesh) return _filter->mesh->LocalBounds();
+    if (_text) return _text->LocalBounds();
     return Bounds();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/scene/Renderer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/scene/Culling.h"
 
@@ -73,7 +74,16 @@ void Renderer::SetMaterial(MaterialPtr m) {
 }
 
 Bounds Renderer::WorldBounds() const {
-    return LocalBounds().Transformed(transform()->LocalToWorldMatrix());
+    const Bounds local = LocalBounds();
+    const Transform* t = transform();
+    // Compared bit for bit, so that a box of the same value (a zero of the other sign, a NaN) still
+    // gives exactly what working it out again would.
+    if (_boundsVersion == t->WorldVersion() && std::memcmp(&local, &_boundsLocal, sizeof(Bounds)) == 0)
+        return _boundsWorld;
+    _boundsWorld = local.Transformed(t->LocalToWorldMatrix());
+    _boundsLocal = local;
+    _boundsVersion = t->WorldVersion();  // read after the matrix: reading it leaves the transform clean
+    return _boundsWorld;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // What every drawn thing shares: materials, world bounds, sorting and the visibility flag that
 // culling sets. The renderer draws enabled renderers on active objects; the game only reads and
 // changes this state.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ class Renderer : public Component {
     std::vector<MaterialPtr> _materials;
     std::vector<bool> _own;  // per slot: a copy made for this renderer
     bool _visible = false;
+    // The last world box and what it was made from: culling asks for every renderer every frame,
+    // and most of them stand still.
+    mutable uint64_t _boundsVersion = 0;
+    mutable Bounds _boundsLocal, _boundsWorld;
 };
 
 }  // namespace engine

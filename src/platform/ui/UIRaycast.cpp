@@ -1,6 +1,8 @@
 #include "platform/ui/UIRaycast.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/CameraView.h"
@@ -39,13 +41,59 @@ int Layer(Canvas* c) {
     return 0;
 }
 
-void Collect(const GameObject* go, const Canvas* unit, std::vector<Graphic*>& out) {
+// The graphics a sorting canvas draws, and the nested canvases met on the way with the one thing
+// about them the hierarchy does not tell: whether they sort on their own.
+struct CanvasUnit {
+    const Canvas* unit = nullptr;
+    std::vector<Graphic*> graphics;
+    std::vector<std::pair<const Canvas*, bool>> nested;
+
+    bool NestedUnchanged() const {
+        return std::all_of(nested.begin(), nested.end(),
+                           [](const auto& n) { return n.first->overrideSorting == n.second; });
+    }
+};
+
+void Collect(const GameObject* go, CanvasUnit& u) {
     if (!go->ActiveInHierarchy()) return;
-    if (const Canvas* c = go->GetComponent<Canvas>(); c && c != unit && (!c->Enabled() || SortsOnItsOwn(c)))
-        return;
-    for (Graphic* g : go->GetComponents<Graphic>())
-        if (g->IsActiveAndEnabled()) out.push_back(g);
-    for (const Transform* child : go->transform()->Children()) Collect(child->gameObject(), unit, out);
+    if (const Canvas* c = go->GetComponent<Canvas>(); c && c != u.unit) {
+        u.nested.emplace_back(c, c->overrideSorting);
+        if (!c->Enabled() || SortsOnItsOwn(c)) return;
+    }
+    for (const auto& comp : go->Components())
+        if (Graphic* g = ComponentCast<Graphic>(comp.get()); g && g->Alive() && g->IsActiveAndEnabled())
+            u.graphics.push_back(g);
+    for (const Transform* child : go->transform()->Children()) Collect(child->gameObject(), u);
+}
+
+// The pointer walks every canvas tree every frame, and the trees change far less often than that:
+// what a canvas draws is kept until an object or component comes, goes, moves in the hierarchy or
+// is switched on or off (StructureVersion), or a nested canvas starts or stops sorting on its own.
+const std::vector<Graphic*>& GraphicsOf(const Canvas* unit) {
+    struct Cache {
+        uint64_t engineId = 0, version = 0;
+        std::vector<std::unique_ptr<CanvasUnit>> units;
+    };
+    static Cache cache;
+    const uint64_t engineId = Engine::Current().Id();
+    if (cache.engineId != engineId || cache.version != StructureVersion()) {
+        cache.engineId = engineId;
+        cache.version = StructureVersion();
+        cache.units.clear();  // the canvases kept may be gone
+    }
+    CanvasUnit* u = nullptr;
+    for (auto& entry : cache.units)
+        if (entry->unit == unit) u = entry.get();
+    if (u && u->NestedUnchanged()) return u->graphics;
+    if (!u) {
+        cache.units.push_back(std::make_unique<CanvasUnit>());
+        u = cache.units.back().get();
+        u->unit = unit;
+    }
+    u->graphics.clear();
+    u->nested.clear();
+    Collect(unit->gameObject(), *u);
+    return u->graphics;
 }
 
 }  // namespace
@@ -83,7 +131,10 @@ std::vector<Canvas*> SortedCanvases() {
 
 std::vector<Graphic*> GraphicsInDrawOrder() {
     std::vector<Graphic*> out;
-    for (Canvas* c : SortedCanvases()) Collect(c->gameObject(), c, out);
+    for (Canvas* c : SortedCanvases()) {
+        const auto& graphics = GraphicsOf(c);
+        out.insert(out.end(), graphics.begin(), graphics.end());
+    }
     return out;
 }
 
@@ -103,8 +154,7 @@ std::vector<RaycastHit> RaycastAll(Vec2 screen) {
     Canvas::ForceUpdateCanvases();
     const auto canvases = SortedCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        std::vector<Graphic*> graphics;
-        Collect((*it)->gameObject(), *it, graphics);
+        const auto& graphics = GraphicsOf(*it);
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
             if (IsHitBy(**g, screen)) hits.push_back({*g, *it});
     }
@@ -116,10 +166,8 @@ GameObject* RaycastTop(Vec2 screen) {
     if (!Engine::TryCurrent()) return nullptr;
     Canvas::ForceUpdateCanvases();
     const auto canvases = SortedCanvases();
-    std::vector<Graphic*> graphics;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        graphics.clear();
-        Collect((*it)->gameObject(), *it, graphics);
+        const auto& graphics = GraphicsOf(*it);
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
             if (IsHitBy(**g, screen)) return (*g)->gameObject();
     }

@@ -1,7 +1,9 @@
 // The scene pass: where things land, and what light, ambient colours, fog and tints do to them.
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "RenderFixture.h"
 #include "platform/engine/Transform.h"
@@ -14,6 +16,7 @@
 #include "platform/scene/SkinnedMeshRenderer.h"
 #include "platform/scene/TextMesh.h"
 #include "platform/scene/TrailRenderer.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -118,6 +121,46 @@ TEST_F(SceneRenderTest, LightAmbientAndFogChangeThePicture) {
     const Rgb fogged = centre();
     EXPECT_NEAR(fogged.b, 128, 6);
     EXPECT_NEAR(fogged.r, 64, 6);
+
+    // The exponential fogs at the front face's distance of 8.
+    rs.fogDensity = 0.1f;
+    const struct {
+        engine::FogMode mode;
+        float clear;  // the share of the surface's own colour
+    } fogs[] = {{engine::FogMode::Exponential, std::exp(-0.8f)},
+                {engine::FogMode::ExponentialSquared, std::exp(-0.64f)}};
+    for (const auto& f : fogs) {
+        SCOPED_TRACE(static_cast<int>(f.mode));
+        rs.fogMode = f.mode;
+        const Rgb c = centre();
+        EXPECT_NEAR(c.r, 128 * f.clear, 6);
+        EXPECT_NEAR(c.b, 255 * (1 - f.clear), 6);
+    }
+}
+
+TEST_F(SceneRenderTest, CutOutMaterialsDropTheirClearPixelsAndHideWhatIsBehind) {
+    MakeCamera();
+    // A white texture, clear on its left half.
+    testsupport::TempDir dir;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    SDL_Rect clearHalf{0, 0, 2, 4};
+    SDL_FillRect(s, &clearHalf, SDL_MapRGBA(s->format, 255, 255, 255, 0));
+    const std::string png = dir.File("half-clear.png");
+    ASSERT_EQ(IMG_SavePNG(s, png.c_str()), 0);
+    SDL_FreeSurface(s);
+    auto cut = std::make_shared<engine::Material>("Unlit/Transparent Cutout");
+    cut->SetMainTexture(png);
+    MakeMesh("Quad", {0, 0, 0}, cut, Vec3(6));
+    auto red = std::make_shared<engine::Material>("Unlit/Color");
+    red->SetMainColor({1, 0, 0, 1});
+    MakeMesh("Quad", {0, 0, 2}, red, Vec3(8));
+    Draw();
+    const Rgb left = Mean(kWidth / 2 - 30, kHeight / 2 - 5, kWidth / 2 - 20, kHeight / 2 + 5);
+    const Rgb right = Mean(kWidth / 2 + 20, kHeight / 2 - 5, kWidth / 2 + 30, kHeight / 2 + 5);
+    EXPECT_GT(left.r, 240);  // the red quad shows through the hole
+    EXPECT_LT(left.g, 10);
+    EXPECT_GT(right.g, 240);  // the cut-out's white hides it
 }
 
 TEST_F(SceneRenderTest, TintColourAndSharedMaterialChangesShowOnTheNextFrame) {
