@@ -2,7 +2,8 @@
 // graphs, physics and components, steered by the simulator's tap bot: the CPU time of the engine's
 // steps during the run (the bot's thinking between frames and the start-up left out), and the
 // scene's size once a second. The tiles go round their ring and the blocks come from the pool and
-// go back to it, so the number of live objects stays flat however long the run.
+// go back to it, so the objects in play stay within a band however long the run, and the whole
+// scene grows only while the pool makes its first instances.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,22 +33,30 @@ void BM_DribbleRun60s(benchmark::State& state) {
     state.counters["rows"] = last.rows;
     if (!last.samples.empty()) {
         int lo = last.samples.front().objects, hi = lo, pooled = 0, blocks = 0;
+        int activeLo = last.samples.front().activeObjects, activeHi = activeLo;
         for (const sim::RunSample& s : last.samples) {
             lo = std::min(lo, s.objects);
             hi = std::max(hi, s.objects);
+            activeLo = std::min(activeLo, s.activeObjects);
+            activeHi = std::max(activeHi, s.activeObjects);
             pooled = std::max(pooled, s.pooledBlocks);
             blocks = std::max(blocks, s.liveBlocks);
         }
         state.counters["objects_min"] = lo;
         state.counters["objects_max"] = hi;
+        state.counters["active_min"] = activeLo;
+        state.counters["active_max"] = activeHi;
         state.counters["tiles"] = last.samples.back().tiles;
         state.counters["blocks_out_max"] = blocks;
         state.counters["block_instances"] = pooled;
         // The count at each ten seconds of the run.
-        std::string line = "live objects at 10 s steps:";
+        std::string line = "objects (active) at 10 s steps:";
         for (size_t i = 9; i < last.samples.size(); i += 10) {
             line.push_back(' ');
             line.append(std::to_string(last.samples[i].objects));
+            line.append(" (");
+            line.append(std::to_string(last.samples[i].activeObjects));
+            line.push_back(')');
         }
         state.SetLabel(line);
     }

@@ -427,8 +427,11 @@ DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTimin
                 return;
             RunSample sample;
             sample.time = static_cast<float>(loop.timedFrames) * s.frameTime;
-            for (engine::GameObject* o : e.AllObjects())
-                if (!o->DestroyRequested()) ++sample.objects;
+            for (engine::GameObject* o : e.AllObjects()) {
+                if (o->DestroyRequested()) continue;
+                ++sample.objects;
+                if (o->ActiveInHierarchy()) ++sample.activeObjects;
+            }
             if (pool::SpawnPool* blocks = pool::PoolManager::Pools().Find("block")) {
                 sample.liveBlocks = blocks->SpawnedCount();
                 sample.pooledBlocks = blocks->SpawnedCount() + blocks->DespawnedCount();

@@ -17,7 +17,8 @@ DribbleRecord PlayDribble(const MatchSetup& setup);
 // bot's thinking between them left out) and the scene's size noted once a second.
 struct RunSample {
     float time = 0;        // seconds into the run
-    int objects = 0;       // live scene objects
+    int objects = 0;       // scene objects, parked pool instances included
+    int activeObjects = 0; // of those, the ones active in the scene
     int liveBlocks = 0;    // blocks out on the course
     int pooledBlocks = 0;  // block instances the pool holds, out or parked
     int tiles = 0;
