@@ -63,12 +63,13 @@ $check "$out/after-kick.png" \
   "ball at the ring:0.535,0.335,0.56,0.37:any-light:215:0.1" || fail "after the kick"
 
 # A dribble run from the main menu's dribble button: the ready screen's tap, then no steering, so
-# the ball rolls straight down the middle past the first rows, which leave the middle open. The
+# the ball rolls straight down the middle past the first rows, which leave the middle open. One
 # screenshot about twelve seconds into the run: the course between its white side lines, the ball
-# on it, the blocks of the rows coming up, and the run's bar at the top.
+# on it, the blocks of the rows coming up, and the run's bar at the top. Another at the end of the
+# stage, the swipe being made: the runner beside the ball, the goal with its keeper, the stands.
 "$soccer" --data-dir "$out/data-dribble" --input "$source/tests/app/desktop/scripts/dribble-run.txt" --seed 1 \
-  --frames 1300 --frame-time 0.0166667 --no-vsync --fps 0 --audio device \
-  --screenshot "$out/dribble-run.png" >"$out/dribble.log" 2>&1
+  --frames 1700 --frame-time 0.0166667 --no-vsync --fps 0 --audio device \
+  --screenshot-at 1300 "$out/dribble-run.png" --screenshot-at 1680 "$out/dribble-kick.png" >"$out/dribble.log" 2>&1
 rc=$?
 cat "$out/dribble.log"
 [ "$rc" = 0 ] || fail "the dribble run exited $rc"
@@ -82,6 +83,11 @@ $check "$out/dribble-run.png" \
   "ball in the middle of the course:0.49,0.51,0.51,0.555:any-light:230:0.8" \
   "blocks on the rows ahead:0.38,0.13,0.62,0.6:#3798ff:40:0.02" \
   "the run's score on its bar:0.635,0.03,0.665,0.085:any-light:200:0.03:0.6" || fail "dribble run"
+$check "$out/dribble-kick.png" \
+  "stands behind the goal:0,0.05,1,0.2:#304c78:30:0.6" \
+  "crossbar:0.36,0.252,0.62,0.26:any-light:230:0.6" \
+  "runner's shirt beside the ball:0.27,0.31,0.33,0.41:#1f6fff:40:0.5" \
+  "grass in front of the goal:0.3,0.75,0.7,0.95:#85ff81:40:0.5" || fail "dribble final shot"
 
 [ "$failures" = 0 ] && echo "window checks pass"
 exit "$failures"
