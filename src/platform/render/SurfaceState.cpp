@@ -16,6 +16,12 @@ engine::Vec3 Rgb(const engine::Color& c, float k = 1) {
     return {c.r * k, c.g * k, c.b * k};
 }
 
+bool SolidRun(const std::vector<Vertex>& vertices, const DrawRun& run) {
+    for (size_t i = run.first; i < run.first + run.count; ++i)
+        if (vertices[i].color.a < 1) return false;
+    return true;
+}
+
 }  // namespace
 
 GlRenderer::State::Environment GlRenderer::State::SceneEnvironment() {
@@ -124,6 +130,10 @@ void GlRenderer::State::DrawList(render::DrawList& list, const SurfaceStyle& sty
         const bool textured = run.state.texture && run.state.texture != white;
         UseVariant(VariantOf(style, textured, false));
         SetSurface(style, textured ? run.state.texture : white);
+        // Solid colours blend to themselves: skip reading back what they cover (UI backgrounds
+        // and panels are most of a menu's pixels). Depth writes stay as the style has them.
+        if (style.blend == Blend::Alpha && !textured && style.color.a >= 1 && SolidRun(list.vertices, run))
+            glDisable(GL_BLEND);
         stream.DrawRange(run.first, run.count);
         ++drawCalls;
     }

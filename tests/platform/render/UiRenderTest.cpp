@@ -113,6 +113,42 @@ TEST_F(UiRenderTest, SpriteTextureAndColourMultiply) {
     EXPECT_NEAR(mid.b, 128, 6);
 }
 
+TEST_F(UiRenderTest, PlainPanelsCoverWhatIsBelowUnlessTheyAreSeeThrough) {
+    Canvas* canvas = MakeCanvas();
+    Image* below = Make<Image>(canvas, {10, 10}, {60, 60});
+    below->color = {0, 0, 1, 1};
+    Image* panel = Make<Image>(canvas, {20, 20}, {40, 40});
+    Text* label = Make<Text>(canvas, {20, 20}, {40, 40});
+    label->fontSize = 30;
+    label->text = "W";
+    label->color = {1, 1, 1, 1};
+    struct Case {
+        Color panel;
+        Rgb want;
+    };
+    const Case cases[] = {
+        {{1, 0, 0, 1}, {255, 0, 0}},
+        {{1, 0, 0, 0.5f}, {128, 0, 128}},
+        {{0, 1, 0, 0.25f}, {0, 64, 191}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel.a);
+        panel->color = c.panel;
+        Draw();
+        const Rgb corner = Mean(42, 42, 48, 48);  // the panel's corner, clear of the glyph
+        EXPECT_NEAR(corner.r, c.want.r, 3);
+        EXPECT_NEAR(corner.g, c.want.g, 3);
+        EXPECT_NEAR(corner.b, c.want.b, 3);
+        // The glyph drawn over the panel in the same batch still blends its edges.
+        const int white = Count(40, 40, 120, 120, [](Rgb p) { return p.r > 240 && p.g > 240 && p.b > 240; });
+        const int edge = Count(40, 40, 120, 120, [&](Rgb p) {
+            return p.g > c.want.g + 20 && p.g < 235;
+        });
+        EXPECT_GT(white, 50);
+        EXPECT_GT(edge, 10);
+    }
+}
+
 TEST_F(UiRenderTest, RichTextRunsDrawInTheirColours) {
     Canvas* canvas = MakeCanvas();
     Text* text = Make<Text>(canvas, {10, 40}, {140, 40});
