@@ -83,6 +83,7 @@ struct GlRenderer::State {
     int width = 0, height = 0;
     int screenWidth = 0, screenHeight = 0;  // the engine's screen for this frame
     bool hasFrame = false;
+    bool pendingClear = false;  // the frame's colour is not cleared yet (and nothing is drawn)
     int drawCalls = 0;
 };
 

@@ -149,6 +149,42 @@ TEST_F(UiRenderTest, PlainPanelsCoverWhatIsBelowUnlessTheyAreSeeThrough) {
     }
 }
 
+TEST_F(UiRenderTest, ScreenFillingBackdropsShowAsDrawnAndLeaveNothingBehind) {
+    Canvas* canvas = MakeCanvas();
+    Image* backdrop = Make<Image>(canvas, {-10, -10}, {kWidth / 2.f + 20, kHeight / 2.f + 20});
+    Image* panel = Make<Image>(canvas, {20, 20}, {40, 40});
+    panel->color = {0, 0, 1, 0.5f};
+    struct Case {
+        const char* name;
+        Color backdrop;
+        Vec2 pos, size;  // units of the backdrop's rect
+        Rgb corner, underPanel;
+    };
+    const Case cases[] = {
+        {"solid over the screen", {1, 0, 0, 1}, {-10, -10}, {180, 140}, {255, 0, 0}, {128, 0, 128}},
+        {"see-through", {1, 0, 0, 0.5f}, {-10, -10}, {180, 140}, {128, 0, 0}, {64, 0, 128}},
+        {"short of the top", {1, 0, 0, 1}, {0, 0}, {160, 110}, {0, 0, 0}, {128, 0, 128}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backdrop->color = c.backdrop;
+        backdrop->rectTransform()->SetAnchoredPosition(c.pos);
+        backdrop->rectTransform()->SetSizeDelta(c.size);
+        Draw();
+        const Rgb top = Mean(kWidth / 2 - 3, kHeight - 6, kWidth / 2 + 3, kHeight);
+        EXPECT_NEAR(top.r, c.corner.r, 3);
+        EXPECT_NEAR(top.g, c.corner.g, 3);
+        const Rgb under = Mean(60, 60, 80, 80);
+        EXPECT_NEAR(under.r, c.underPanel.r, 3);
+        EXPECT_NEAR(under.b, c.underPanel.b, 3);
+    }
+    // With the backdrop and panel gone the frame is black again, not the last frame's picture.
+    backdrop->gameObject()->SetActive(false);
+    panel->gameObject()->SetActive(false);
+    Draw();
+    EXPECT_EQ(Count(0, 0, kWidth, kHeight, Colored), 0);
+}
+
 TEST_F(UiRenderTest, RichTextRunsDrawInTheirColours) {
     Canvas* canvas = MakeCanvas();
     Text* text = Make<Text>(canvas, {10, 40}, {140, 40});
