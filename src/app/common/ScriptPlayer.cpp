@@ -46,7 +46,8 @@ std::optional<engine::Vec2> Resolve(const ScriptPoint& p) {
         case K::Target: {
             auto t = probe::Target();
             if (!t) return std::nullopt;
-            return ScreenOf(engine::Vec3(t->centre.x + p.value.x, t->centre.y + p.value.y, probe::AimSurfaceZ()));
+            const float z = probe::AimSurfaceZ();
+            return ScreenOf(engine::Vec3(t->centre.x + p.value.x, t->centre.y + p.value.y, z));
         }
     }
     return std::nullopt;
@@ -83,7 +84,9 @@ engine::InputEvent Event(int64_t frame, Kind kind, engine::Vec2 pos, std::string
 }  // namespace
 
 bool IsReadyState(const std::string& s) { return s == "Ready" || s == "VsReady"; }
-bool IsKickState(const std::string& s) { return s == "ShootIdle" || s == "VsShootIdle" || s == "dribble-kick"; }
+bool IsKickState(const std::string& s) {
+    return s == "ShootIdle" || s == "VsShootIdle" || s == "dribble-kick";
+}
 
 void ScriptPlayer::OnState(const std::string& state, int64_t frame) { _entries.push_back({state, frame}); }
 

@@ -25,7 +25,7 @@ struct DribbleShotRecord {
 };
 
 struct DribbleRunRecord {
-    int stage = 0;        // CurrentStageNum of the run
+    int stage = 0;  // CurrentStageNum of the run
     int64_t startFrame = 0;
     int64_t endFrame = 0;
     int startStageScore = 0;  // above 0 only after a continue

@@ -14,7 +14,9 @@ double Rd(double v, double step = 1000) {
     return r == 0 ? 0 : r;  // no "-0" in the output
 }
 
-nlohmann::json Vec(const engine::Vec3& v) { return {Rd(v.x), Rd(v.y), Rd(v.z)}; }
+nlohmann::json Vec(const engine::Vec3& v) {
+    return {Rd(v.x), Rd(v.y), Rd(v.z)};
+}
 
 std::string Num(const char* f, double a) {
     char buf[64];
@@ -22,14 +24,17 @@ std::string Num(const char* f, double a) {
     return buf;
 }
 
-std::string Seconds(int64_t frames) { return Num("%.1f s", static_cast<double>(frames) / 60.0); }
+std::string Seconds(int64_t frames) {
+    return Num("%.1f s", static_cast<double>(frames) / 60.0);
+}
 
 std::string EndText(const DribbleRunRecord& r) {
     if (r.end == "block") return "hit a block";
     if (r.end == "side") return "ran off the side";
     if (r.end == "fall") return "fell off the course";
     if (r.end == "won") return "won the race";
-    if (r.end == "goal" || r.end == "miss") return std::string("final shot ") + (r.end == "goal" ? "scored" : "missed");
+    if (r.end == "goal" || r.end == "miss")
+        return std::string("final shot ") + (r.end == "goal" ? "scored" : "missed");
     return "still running";
 }
 
@@ -50,11 +55,14 @@ nlohmann::json Profile(const ProfileSnapshot& p) {
 }  // namespace
 
 std::string DribbleTextReport(const DribbleRecord& m) {
-    std::string s = std::string("dribble, ") + StyleName(m.style) + ", seed " + std::to_string(m.seed) + ", " + m.player;
+    std::string s =
+        std::string("dribble, ") + StyleName(m.style) + ", seed " + std::to_string(m.seed) + ", " + m.player;
     if (m.player == "bot") s += " (skill " + Num("%.2f", m.skill) + ")";
     s += "\n";
-    if (m.style == KvGameStyle::Vs) s += "league " + std::to_string(m.league) + ", opponent " + m.opponent + "\n";
-    if (m.style == KvGameStyle::Mission) s += "mission " + m.mission + " (goal " + std::to_string(m.missionGoal) + ")\n";
+    if (m.style == KvGameStyle::Vs)
+        s += "league " + std::to_string(m.league) + ", opponent " + m.opponent + "\n";
+    if (m.style == KvGameStyle::Mission)
+        s += "mission " + m.mission + " (goal " + std::to_string(m.missionGoal) + ")\n";
     for (const DribbleRunRecord& r : m.runs) {
         s += "stage " + std::to_string(r.stage) + ": " + std::to_string(r.rows) + " rows";
         if (r.passPoint > 0) s += " of " + std::to_string(r.passPoint);
@@ -62,7 +70,8 @@ std::string DribbleTextReport(const DribbleRecord& m) {
         s += " in " + Seconds((r.endFrame > 0 ? r.endFrame : m.frames) - r.startFrame) + ", " + EndText(r);
         if (r.shot) {
             s += " (aim " + (r.shot->swipe ? r.shot->swipe->aim : std::string("?")) + ", keeper " +
-                 (r.shot->keeperDive.empty() ? std::string("stays") : r.shot->keeperDive) + ", " + r.shot->outcome;
+                 (r.shot->keeperDive.empty() ? std::string("stays") : r.shot->keeperDive) + ", " +
+                 r.shot->outcome;
             if (r.shot->outcome == "goal") s += " " + r.shot->area;
             s += ")";
         }
@@ -75,7 +84,8 @@ std::string DribbleTextReport(const DribbleRecord& m) {
         s += "opponent:";
         for (const OpponentScoreRecord& o : m.opponentScores)
             if (o.other % 5 == 0 || &o == &m.opponentScores.back())
-                s += " " + std::to_string(o.other) + " at " + Seconds(o.frame - start) + " (you " + std::to_string(o.own) + ")";
+                s += " " + std::to_string(o.other) + " at " + Seconds(o.frame - start) + " (you " +
+                     std::to_string(o.own) + ")";
         s += "\n";
         if (m.opponentCrashFrame >= 0)
             s += std::string("opponent ") + (m.opponentCrashed ? "crashed" : "stopped") + " at " +
@@ -85,10 +95,12 @@ std::string DribbleTextReport(const DribbleRecord& m) {
     s += "result: score " + std::to_string(m.score) + ", stage " + std::to_string(m.stageNum);
     if (m.style == KvGameStyle::Vs)
         s += ", opponent " + std::to_string(m.otherScore) + " (" + (m.won ? "won" : "lost") + ")";
-    if (m.style == KvGameStyle::Mission) s += std::string(", mission ") + (m.missionComplete ? "complete" : "not complete");
+    if (m.style == KvGameStyle::Mission)
+        s += std::string(", mission ") + (m.missionComplete ? "complete" : "not complete");
     s += "\n";
     s += "rewards: coins " + std::to_string(m.after.coin - m.before.coin) + ", experience " +
-         std::to_string(m.after.exp - m.before.exp) + (m.after.level != m.before.level ? " (level up)" : "") + "\n";
+         std::to_string(m.after.exp - m.before.exp) + (m.after.level != m.before.level ? " (level up)" : "") +
+         "\n";
     s += "records: best single " + std::to_string(m.after.bestSingleScore) + ", total single " +
          std::to_string(m.after.totalSingleScore) + ", league coins " +
          std::to_string(m.after.totalEarnCoinsFromLeague) + "\n";
@@ -97,7 +109,8 @@ std::string DribbleTextReport(const DribbleRecord& m) {
 }
 
 nlohmann::json DribbleJsonReport(const DribbleRecord& m) {
-    nlohmann::json setup = {{"mode", "dribble"}, {"style", StyleName(m.style)}, {"seed", m.seed}, {"player", m.player}};
+    nlohmann::json setup = {
+        {"mode", "dribble"}, {"style", StyleName(m.style)}, {"seed", m.seed}, {"player", m.player}};
     if (m.player == "bot") setup["skill"] = Rd(m.skill);
     if (m.style == KvGameStyle::Vs) {
         setup["league"] = m.league;
@@ -107,24 +120,26 @@ nlohmann::json DribbleJsonReport(const DribbleRecord& m) {
 
     nlohmann::json runs = nlohmann::json::array();
     for (const DribbleRunRecord& r : m.runs) {
-        nlohmann::json j = {{"stage", r.stage},
-                            {"startFrame", r.startFrame},
-                            {"endFrame", r.endFrame > 0 ? nlohmann::json(r.endFrame) : nlohmann::json(nullptr)},
-                            {"startStageScore", r.startStageScore},
-                            {"rows", r.rows},
-                            {"end", r.end.empty() ? nlohmann::json(nullptr) : nlohmann::json(r.end)}};
+        nlohmann::json j = {
+            {"stage", r.stage},
+            {"startFrame", r.startFrame},
+            {"endFrame", r.endFrame > 0 ? nlohmann::json(r.endFrame) : nlohmann::json(nullptr)},
+            {"startStageScore", r.startStageScore},
+            {"rows", r.rows},
+            {"end", r.end.empty() ? nlohmann::json(nullptr) : nlohmann::json(r.end)}};
         if (r.passPoint > 0) j["passPoint"] = r.passPoint;
         if (r.shootLineFrame >= 0) j["shootLineFrame"] = r.shootLineFrame;
         if (r.shot) {
             const DribbleShotRecord& k = *r.shot;
-            nlohmann::json shot = {{"frame", k.frame},
-                                   {"ball", Vec(k.ball)},
-                                   {"target", Vec(k.target)},
-                                   {"speed", Rd(k.speed)},
-                                   {"spin", Rd(k.spin)},
-                                   {"keeper", k.keeperDive.empty() ? "stays" : k.keeperDive},
-                                   {"event", k.event.empty() ? nlohmann::json(nullptr) : nlohmann::json(k.event)},
-                                   {"outcome", k.outcome}};
+            nlohmann::json shot = {
+                {"frame", k.frame},
+                {"ball", Vec(k.ball)},
+                {"target", Vec(k.target)},
+                {"speed", Rd(k.speed)},
+                {"spin", Rd(k.spin)},
+                {"keeper", k.keeperDive.empty() ? "stays" : k.keeperDive},
+                {"event", k.event.empty() ? nlohmann::json(nullptr) : nlohmann::json(k.event)},
+                {"outcome", k.outcome}};
             if (k.outcome == "goal") shot["area"] = k.area;
             if (k.swipe) {
                 nlohmann::json pts = nlohmann::json::array();
@@ -137,7 +152,11 @@ nlohmann::json DribbleJsonReport(const DribbleRecord& m) {
     }
     nlohmann::json rows = nlohmann::json::array();
     for (const RowRecord& r : m.rows)
-        rows.push_back({{"frame", r.frame}, {"stage", r.stage}, {"stageScore", r.stageScore}, {"score", r.score}, {"x", Rd(r.x)}});
+        rows.push_back({{"frame", r.frame},
+                        {"stage", r.stage},
+                        {"stageScore", r.stageScore},
+                        {"score", r.score},
+                        {"x", Rd(r.x)}});
     nlohmann::json events = nlohmann::json::array();
     for (const EventRecord& e : m.events)
         events.push_back({{"frame", e.frame}, {"event", e.event}, {"from", e.from}, {"to", e.to}});
@@ -164,7 +183,8 @@ nlohmann::json DribbleJsonReport(const DribbleRecord& m) {
     const nlohmann::json before = Profile(m.before), after = Profile(m.after);
     nlohmann::json changes = nlohmann::json::object();
     for (auto it = after.begin(); it != after.end(); ++it)
-        if (before[it.key()] != it.value()) changes[it.key()] = {{"before", before[it.key()]}, {"after", it.value()}};
+        if (before[it.key()] != it.value())
+            changes[it.key()] = {{"before", before[it.key()]}, {"after", it.value()}};
 
     nlohmann::json doc = {{"setup", setup}, {"runs", runs}, {"rows", rows}};
     if (m.style == KvGameStyle::Vs) {
@@ -172,7 +192,8 @@ nlohmann::json DribbleJsonReport(const DribbleRecord& m) {
         for (const OpponentScoreRecord& o : m.opponentScores)
             opp.push_back({{"frame", o.frame}, {"score", o.other}, {"playerScore", o.own}});
         doc["opponent"] = {{"scores", opp},
-                           {"stoppedFrame", m.opponentCrashFrame >= 0 ? nlohmann::json(m.opponentCrashFrame) : nlohmann::json(nullptr)}};
+                           {"stoppedFrame", m.opponentCrashFrame >= 0 ? nlohmann::json(m.opponentCrashFrame)
+                                                                      : nlohmann::json(nullptr)}};
     }
     doc["taps"] = m.taps;
     doc["events"] = events;

@@ -104,7 +104,9 @@ class DribblePlayer {
 };
 
 // Where a steering tap lands: low on the screen, clear of the bars at the top and the buttons.
-engine::Vec2 TapPoint(engine::Engine& e) { return engine::Vec2(e.ScreenWidth() * 0.5f, e.ScreenHeight() * 0.35f); }
+engine::Vec2 TapPoint(engine::Engine& e) {
+    return engine::Vec2(e.ScreenWidth() * 0.5f, e.ScreenHeight() * 0.35f);
+}
 
 class TapBotPlayer : public DribblePlayer {
   public:
@@ -119,7 +121,8 @@ class TapBotPlayer : public DribblePlayer {
     void Pump(int64_t frame, const std::string& matchState, std::vector<Pointer>& out,
               std::optional<SwipeRecord>& swipe) override {
         if (frame == _readyAt) {
-            AddTap(frame, ScreenCentreOf(_eng, "Canvas/UIAnchor/dribble-ready").value_or(ScreenCentre(_eng)), _queue);
+            AddTap(frame, ScreenCentreOf(_eng, "Canvas/UIAnchor/dribble-ready").value_or(ScreenCentre(_eng)),
+                   _queue);
         }
         if (frame == _swipeAt) Swipe(frame, swipe);
         if (matchState == "dribble-idle" && GameData::gameProgress == KvGameProgress::Play && _tapAt < 0 &&
@@ -157,7 +160,8 @@ class TapBotPlayer : public DribblePlayer {
         const engine::Vec2 to = ScreenOf(engine::Vec3(x, y, probe::AimSurfaceZ()));
         const std::vector<engine::Vec2> path = app::SwipePath(from, to, 0, 10);
         _queue.push_back({frame, Kind::Down, path.front(), {}});
-        for (size_t k = 1; k < path.size(); ++k) _queue.push_back({frame + static_cast<int64_t>(k), Kind::Move, path[k], {}});
+        for (size_t k = 1; k < path.size(); ++k)
+            _queue.push_back({frame + static_cast<int64_t>(k), Kind::Move, path[k], {}});
         _queue.push_back({frame + static_cast<int64_t>(path.size()), Kind::Up, path.back(), {}});
         SwipeRecord r;
         r.frame = frame;
@@ -179,7 +183,8 @@ class ScriptDribblePlayer : public DribblePlayer {
   public:
     explicit ScriptDribblePlayer(std::vector<app::ScriptLine> lines) : _player(std::move(lines)) {}
     void OnState(const std::string& state, int64_t frame) override { _player.OnState(state, frame); }
-    void Pump(int64_t frame, const std::string&, std::vector<Pointer>& out, std::optional<SwipeRecord>& swipe) override {
+    void Pump(int64_t frame, const std::string&, std::vector<Pointer>& out,
+              std::optional<SwipeRecord>& swipe) override {
         _events.clear();
         _swipes.clear();
         _player.Pump(frame, _events, &_swipes);
@@ -249,8 +254,10 @@ DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTimin
     std::unique_ptr<engine::Engine> eng = StartToLoading(s.dataDir, s.seed, s.frameTime);
     engine::Engine& e = *eng;
     std::unique_ptr<DribblePlayer> player;
-    if (s.player == PlayerKind::Bot) player = std::make_unique<TapBotPlayer>(s.seed, s.skill, e);
-    else player = std::make_unique<ScriptDribblePlayer>(s.script);
+    if (s.player == PlayerKind::Bot)
+        player = std::make_unique<TapBotPlayer>(s.seed, s.skill, e);
+    else
+        player = std::make_unique<ScriptDribblePlayer>(s.script);
 
     rec.before = TakeProfileSnapshot(KvGameMode::Dribble);
     const double cpuStart = CpuSeconds();
@@ -317,8 +324,10 @@ DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTimin
         if (from == "dribble-idle" && event == "GAMEOVER") {
             std::string how = "block";
             if (auto b = probe::BallPosition()) {
-                if (b->y < 0.1f) how = "fall";
-                else if (std::fabs(b->x) + kDribbleBallRadius >= HalfWidthAt(b->z, LiveBlocks()) - 0.02f) how = "side";
+                if (b->y < 0.1f)
+                    how = "fall";
+                else if (std::fabs(b->x) + kDribbleBallRadius >= HalfWidthAt(b->z, LiveBlocks()) - 0.02f)
+                    how = "side";
             }
             endRun(how, frame);
         }
@@ -352,7 +361,8 @@ DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTimin
         if (s.style == KvGameStyle::Vs) rec.won = rec.score > rec.otherScore;
         if (s.style == KvGameStyle::Mission) {
             if (UserData* u = DataClass::Profile(); u && u->missionDailyData)
-                if (auto* m = u->missionDailyData->GetMissionState(rec.mission)) rec.missionComplete = m->IsComplete();
+                if (auto* m = u->missionDailyData->GetMissionState(rec.mission))
+                    rec.missionComplete = m->IsComplete();
             rec.won = rec.missionComplete;
         }
     };
@@ -371,7 +381,8 @@ DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTimin
         }
         if (DribbleRunRecord* r = run(); r && r->shot && r->shot->keeperDive.empty()) {
             const std::string anim = probe::KeeperAnimState();
-            if (!anim.empty() && anim != "idle" && anim != "moveLeft" && anim != "moveRight") r->shot->keeperDive = anim;
+            if (!anim.empty() && anim != "idle" && anim != "moveLeft" && anim != "moveRight")
+                r->shot->keeperDive = anim;
         }
         const int stageScore = GameData::CurrentStageScore();
         // A row passed in the step that also ended the run (the race won on it) still counts.
@@ -393,7 +404,8 @@ DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTimin
         lastOther = other;
         // The opponent runs from the versus start until it crashes or the race is over.
         if (FireBaseDBManager* db = FireBaseDBManager::Instance(); db && s.style == KvGameStyle::Vs) {
-            if (db->isVSDribblePlay) opponentRunning = true;
+            if (db->isVSDribblePlay)
+                opponentRunning = true;
             else if (opponentRunning && rec.opponentCrashFrame < 0) {
                 rec.opponentCrashFrame = frame;
                 // It also stops once it has overtaken a player who is out: that is no crash.
@@ -425,7 +437,9 @@ DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTimin
                 if (ComponentNamed(o, "FieldAtVisibleOff")) ++sample.tiles;
             timing->samples.push_back(sample);
         };
-        loop.stop = [&] { return loop.timedFrames >= wanted || (loop.timedFrames > 0 && matchState != "dribble-idle"); };
+        loop.stop = [&] {
+            return loop.timedFrames >= wanted || (loop.timedFrames > 0 && matchState != "dribble-idle");
+        };
     }
     const MatchLoop::Outcome outcome = loop.Run(e, rec.events);
     if (timing) {
@@ -440,8 +454,10 @@ DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTimin
     if (closing) closeShot(*closing, e.time().frameCount);
     rec.backToMain = outcome.backToMain;
     rec.finished = outcome.endFrame >= 0;
-    if (!rec.finished) rec.problems.push_back("the match did not reach its end");
-    else if (!rec.backToMain) rec.problems.push_back("the result screen did not lead back to the main menu");
+    if (!rec.finished)
+        rec.problems.push_back("the match did not reach its end");
+    else if (!rec.backToMain)
+        rec.problems.push_back("the result screen did not lead back to the main menu");
     for (auto& p : player->problems) rec.problems.push_back(p);
     rec.frames = e.time().frameCount;
     rec.gameTime = e.time().time;
@@ -454,7 +470,9 @@ DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTimin
 
 }  // namespace
 
-DribbleRecord PlayDribble(const MatchSetup& setup) { return PlayDribbleTimed(setup, 0, nullptr); }
+DribbleRecord PlayDribble(const MatchSetup& setup) {
+    return PlayDribbleTimed(setup, 0, nullptr);
+}
 
 RunTiming TimeDribbleRun(const MatchSetup& setup, float seconds) {
     RunTiming timing;

@@ -246,8 +246,8 @@ bool EnterMatch(KvGameMode mode, const MatchSetup& s, MatchEntry& entry, std::ve
             GameData::currentLeagueNum = s.league;
             const LeagueStatic* league = LeagueStatic::GetLeagueStatic(mode, s.league);
             if (!league) {
-                problems.push_back(std::string("there is no ") + (dribble ? "dribble" : "free-kick") + " league " +
-                                   std::to_string(s.league));
+                const std::string kind = dribble ? "dribble" : "free-kick";
+                problems.push_back("there is no " + kind + " league " + std::to_string(s.league));
                 return false;
             }
             // The entry: a free ticket when there is one, else the fee.

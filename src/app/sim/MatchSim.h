@@ -38,7 +38,8 @@ struct MatchEntry {
 // Sets a match of `mode` up as the screens in front of it would (single entry, chained mission,
 // versus league with its fee and opponent) and asks the application graph for it. False, with the
 // reason in `problems`, when the profile does not allow it.
-bool EnterMatch(KvGameMode mode, const MatchSetup& setup, MatchEntry& entry, std::vector<std::string>& problems);
+bool EnterMatch(KvGameMode mode, const MatchSetup& setup, MatchEntry& entry,
+                std::vector<std::string>& problems);
 
 using app::kMatchMachineName;
 

@@ -22,8 +22,10 @@ ProfileSnapshot TakeProfileSnapshot(KvGameMode mode) {
     }
     if (u->missionDailyData) {
         MissionDailyData& m = *u->missionDailyData;
-        if (auto* s = m.GetMissionState(dribble ? "dribbleSingleStage" : "freekickSingleScore")) p.singleScoreMission = s->CurrentStep();
-        if (auto* s = m.GetMissionState(dribble ? "dribbleVsWins" : "freekickVsWins")) p.vsWinsMission = s->CurrentStep();
+        if (auto* s = m.GetMissionState(dribble ? "dribbleSingleStage" : "freekickSingleScore"))
+            p.singleScoreMission = s->CurrentStep();
+        if (auto* s = m.GetMissionState(dribble ? "dribbleVsWins" : "freekickVsWins"))
+            p.vsWinsMission = s->CurrentStep();
         p.chainedMissionStep = m.chainedMissionStep;
     }
     return p;

@@ -76,8 +76,9 @@ double CpuSeconds() {
 }
 
 const std::set<std::string>& MatchEvents() {
-    static const std::set<std::string> events{"START", "SHOOT", "GOALIN", "NOGOAL", "FENCE", "TIMEOVER",
-                                              "CONTINUE", "SKIP", "BG_LOADED", "GAMEOVER", "WIN", "GAMEEND"};
+    static const std::set<std::string> events{"START",     "SHOOT",    "GOALIN",   "NOGOAL",
+                                              "FENCE",     "TIMEOVER", "CONTINUE", "SKIP",
+                                              "BG_LOADED", "GAMEOVER", "WIN",      "GAMEEND"};
     return events;
 }
 

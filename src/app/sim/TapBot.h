@@ -20,7 +20,7 @@ struct BlockView {
 };
 
 struct RunView {
-    float x = 0, z = 0;       // the ball's centre
+    float x = 0, z = 0;  // the ball's centre
     float radius = 0.11f;
     float side = 0;           // current sideways velocity (0 before the first tap of a run)
     float sideSpeed = 1;      // the sideways speed a tap gives

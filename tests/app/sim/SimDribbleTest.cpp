@@ -18,13 +18,14 @@ class SimDribble : public ::testing::Test {
   protected:
     void TearDown() override { engine::Paths::Reset(); }
 
-    sim::MatchSetup Setup(KvGameStyle style, uint32_t seed, const std::string& script = "") {
+    sim::MatchSetup MatchOf(KvGameStyle style, uint32_t seed, const std::string& script = "") {
         sim::MatchSetup s;
         s.style = style;
         s.seed = seed;
         s.dataDir = data.Path();
         if (!script.empty()) {
-            auto text = engine::FileUtil::ReadAll(std::string(KV_SOURCE_DIR) + "/tests/app/sim/scripts/" + script);
+            auto text =
+                engine::FileUtil::ReadAll(std::string(KV_SOURCE_DIR) + "/tests/app/sim/scripts/" + script);
             EXPECT_TRUE(text) << script;
             std::string error;
             auto lines = app::ParseInputScript(text.value_or(""), error);
@@ -47,7 +48,8 @@ class SimDribble : public ::testing::Test {
 TEST_F(SimDribble, SingleMatchClearsTheFirstStageWithAGoalAndEndsOnTheSecondAtABlock) {
     // The first stage's taps of a bot run and a shot high into the left of the goal; no taps after
     // that, so the second run goes straight down the middle until a block stands there.
-    const sim::DribbleRecord m = sim::PlayDribble(Setup(KvGameStyle::Single, 7, "dribble-goal-then-block.txt"));
+    const sim::DribbleRecord m =
+        sim::PlayDribble(MatchOf(KvGameStyle::Single, 7, "dribble-goal-then-block.txt"));
     ASSERT_TRUE(m.problems.empty()) << m.problems.front();
     EXPECT_EQ(Events(m), (std::vector<std::string>{
                              "BG_LOADED LoadBackground>StyleSelect", "START Ready>Start",
@@ -85,7 +87,8 @@ TEST_F(SimDribble, SingleMatchClearsTheFirstStageWithAGoalAndEndsOnTheSecondAtAB
 }
 
 TEST_F(SimDribble, ADownwardFinalSwipeKicksBackUpTheCourseAndTheStageIsLost) {
-    const sim::DribbleRecord m = sim::PlayDribble(Setup(KvGameStyle::Single, 1, "dribble-shot-backwards.txt"));
+    const sim::DribbleRecord m =
+        sim::PlayDribble(MatchOf(KvGameStyle::Single, 1, "dribble-shot-backwards.txt"));
     ASSERT_TRUE(m.problems.empty()) << m.problems.front();
     ASSERT_EQ(m.runs.size(), 1u);
     ASSERT_TRUE(m.runs[0].shot);
@@ -103,7 +106,7 @@ TEST_F(SimDribble, ADownwardFinalSwipeKicksBackUpTheCourseAndTheStageIsLost) {
 }
 
 TEST_F(SimDribble, VersusMatchIsWonWhenThePlayerPassesTheOpponentAfterItCrashed) {
-    sim::MatchSetup s = Setup(KvGameStyle::Vs, 4);
+    sim::MatchSetup s = MatchOf(KvGameStyle::Vs, 4);
     s.skill = 1;
     const sim::DribbleRecord m = sim::PlayDribble(s);
     ASSERT_TRUE(m.problems.empty()) << m.problems.front();
@@ -130,8 +133,8 @@ TEST_F(SimDribble, VersusMatchIsWonWhenThePlayerPassesTheOpponentAfterItCrashed)
 
 TEST_F(SimDribble, MissionMatchEndsOnceItsGoalIsReachedAndTheShotGoesIn) {
     // The day's chain opens with a free-kick mission; won, the dribble one is next.
-    ASSERT_TRUE(sim::PlayMatch(Setup(KvGameStyle::Mission, 2)).missionComplete);
-    const sim::DribbleRecord m = sim::PlayDribble(Setup(KvGameStyle::Mission, 1));
+    ASSERT_TRUE(sim::PlayMatch(MatchOf(KvGameStyle::Mission, 2)).missionComplete);
+    const sim::DribbleRecord m = sim::PlayDribble(MatchOf(KvGameStyle::Mission, 1));
     ASSERT_TRUE(m.problems.empty()) << m.problems.front();
     EXPECT_EQ(m.mission, "chainDribble1");
     ASSERT_EQ(m.runs.size(), 1u);
