@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Frame times of the game in a 1280x720 window under Mesa's software renderer (llvmpipe), during a
 # scripted free-kick match: on all cores, then pinned to 2 cores. Prints the average and the 99th
-# percentile of both, and how long after start the first frame and the first main-menu frame were
-# shown. Frames run back to back (no vertical sync, no cap) on a fixed game step, so the script
-# replays the same match every time.
+# percentile of both, how long after start the first frame and the first main-menu frame were
+# shown, and the CPU time the whole run took (steadier than wall time on a busy machine). Frames
+# run back to back (no vertical sync, no cap) on a fixed game step, so the script replays the same
+# match every time.
 #   tools/bench_frames.sh [SCRIPT] [FRAMES]
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -12,7 +13,7 @@ frames="${2:-1500}"
 "$root/tools/deps.sh"
 "$root/tools/make_content.sh"
 configure_release
-build_tree "$root/build/release"
+cmake --build "$root/build/release" -j "$jobs" --target soccer -- --quiet
 soccer="$root/build/release/src/app/desktop/soccer"
 work="$root/build/release/bench-frames"
 mkdir -p "$work"
@@ -21,18 +22,19 @@ run() { # run LABEL CPUS...: one timed run, its figures printed under LABEL
   local label="$1"; shift
   rm -rf "$work/data"
   local out
-  out=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe \
+  out=$(/usr/bin/time -f "cpu time %U s user %S s system" env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe \
         "$@" "$soccer" --data-dir "$work/data" --input "$script" --frames "$frames" --size 1280x720 \
         --frame-time 0.0166667 --no-vsync --fps 0 --timings 2>&1)
   echo "$out" >"$work/$label.log"
-  local avg p99 first menu
+  local avg p99 first menu cpu
   avg=$(sed -n 's/.*frame time: average \([0-9.]*\) ms.*/\1/p' <<<"$out")
   p99=$(sed -n 's/.*99th percentile \([0-9.]*\) ms.*/\1/p' <<<"$out")
   first=$(sed -n 's/.*first frame shown \([0-9-]*\) ms.*/\1/p' <<<"$out")
   menu=$(sed -n 's/.*first main menu frame \([0-9-]*\) ms.*/\1/p' <<<"$out")
+  cpu=$(sed -n 's/^cpu time \([0-9.]*\) s user \([0-9.]*\) s system$/\1 \2/p' <<<"$out" | awk '{printf "%.1f", $1 + $2}')
   sed -n 's/^soccer: \(window open.*\)/           \1/p' <<<"$out" >&2
-  printf '%-10s average %6s ms   99th percentile %6s ms   first frame %5s ms   first menu frame %5s ms\n' \
-    "$label" "$avg" "$p99" "$first" "$menu"
+  printf '%-10s average %6s ms   99th percentile %6s ms   first frame %5s ms   first menu frame %5s ms   cpu %6s s\n' \
+    "$label" "$avg" "$p99" "$first" "$menu" "$cpu"
 }
 
 echo "frame times at 1280x720, llvmpipe, $frames frames of $(basename "$script")"

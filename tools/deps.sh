@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libepoxy-dev libstb-dev
   libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
   libgl1-mesa-dri xvfb xauth xdotool sox fonts-dejavu-core fonts-noto-cjk
-  python3
+  python3 time
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/physics/Geometry.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -29,8 +30,16 @@ Rigidbody* Collider::AttachedRigidbody() const {
 }
 
 detail::WorldShape Collider::Shape() const {
+    static_assert(sizeof(ShapeInputs) == 9 * sizeof(float), "compared bit for bit: no padding");
     const engine::Transform* t = transform();
-    return ShapeIn(t->LocalToWorldMatrix(), t->Rotation(), t->LossyScale());
+    const engine::Mat4& toWorld = t->LocalToWorldMatrix();  // first: the version is read clean
+    ShapeInputs in;
+    if (!GetShapeInputs(in)) return ShapeIn(toWorld, t->Rotation(), t->LossyScale());
+    if (_shapeVersion == t->WorldVersion() && std::memcmp(&in, &_shapeInputs, sizeof in) == 0) return _shapeKept;
+    _shapeKept = ShapeIn(toWorld, t->Rotation(), t->LossyScale());
+    _shapeInputs = in;
+    _shapeVersion = t->WorldVersion();
+    return _shapeKept;
 }
 
 engine::Bounds Collider::WorldBounds() const { return detail::ShapeBounds(Shape()); }

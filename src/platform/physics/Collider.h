@@ -55,8 +55,23 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    // Everything of a collider's own that its shape is made from, compared bit for bit. The
+    // world's sync asks every collider for its shape every step, and most stand still: the last
+    // shape is kept with these and the transform's world version. A type that answers false is
+    // worked out every time.
+    struct ShapeInputs {
+        engine::Vec3 center{0}, size{0};
+        float radius = 0, height = 0;
+        int direction = 0;
+    };
+    virtual bool GetShapeInputs(ShapeInputs& /*out*/) const { return false; }
+
 private:
     friend class PhysicsWorld;
+    mutable uint64_t _shapeVersion = 0;
+    mutable ShapeInputs _shapeInputs;
+    mutable detail::WorldShape _shapeKept;
     PhysicsWorld* _world = nullptr;
     uint64_t _serial = 0;                        // join order, for a stable event order
     btCollisionObject* _object = nullptr;        // own world object (static colliders and triggers)
@@ -71,6 +86,13 @@ public:
     engine::Vec3 size{1};
     detail::WorldShape ShapeIn(const engine::Mat4& toFrame, const engine::Quat& rotation,
                                const engine::Vec3& scale) const override;
+
+  protected:
+    bool GetShapeInputs(ShapeInputs& out) const override {
+        out.center = center;
+        out.size = size;
+        return true;
+    }
 };
 
 class SphereCollider : public Collider {
@@ -78,6 +100,13 @@ public:
     float radius = 0.5f;
     detail::WorldShape ShapeIn(const engine::Mat4& toFrame, const engine::Quat& rotation,
                                const engine::Vec3& scale) const override;
+
+  protected:
+    bool GetShapeInputs(ShapeInputs& out) const override {
+        out.center = center;
+        out.radius = radius;
+        return true;
+    }
 };
 
 class CapsuleCollider : public Collider {
@@ -87,6 +116,15 @@ public:
     int direction = 1;  // 0 x, 1 y, 2 z
     detail::WorldShape ShapeIn(const engine::Mat4& toFrame, const engine::Quat& rotation,
                                const engine::Vec3& scale) const override;
+
+  protected:
+    bool GetShapeInputs(ShapeInputs& out) const override {
+        out.center = center;
+        out.radius = radius;
+        out.height = height;
+        out.direction = direction;
+        return true;
+    }
 };
 
 // Data only (no 2D simulation): the UI-space boxes that random-position helpers read.

@@ -116,6 +116,7 @@ PhysicsWorld& PhysicsWorld::Current() { return engine::Engine::Current().Service
 
 void PhysicsWorld::Add(Collider* c) {
     if (c->_world == this) return;
+    ++_members;
     if (c->_world) c->_world->Remove(c);
     c->_world = this;
     c->_serial = _nextSerial++;
@@ -133,6 +134,7 @@ void PhysicsWorld::WakeTouching(const Collider* c) {
 
 void PhysicsWorld::Remove(Collider* c) {
     if (c->_world != this) return;
+    ++_members;
     // Whatever rested on it falls.
     WakeTouching(c);
     DestroyColliderObjects(c);
@@ -149,6 +151,7 @@ void PhysicsWorld::Remove(Collider* c) {
 
 void PhysicsWorld::Add(Rigidbody* b) {
     if (b->_world == this) return;
+    ++_members;
     if (b->_world) b->_world->Remove(b);
     b->_world = this;
     b->_serial = _nextSerial++;
@@ -157,6 +160,7 @@ void PhysicsWorld::Add(Rigidbody* b) {
 
 void PhysicsWorld::Remove(Rigidbody* b) {
     if (b->_world != this) return;
+    ++_members;
     DestroyBodyObjects(b);
     std::erase(_bodies, b);
     b->_world = nullptr;
@@ -228,10 +232,18 @@ void PhysicsWorld::DestroyBodyObjects(Rigidbody* b) {
 // ------------------------------------------------------------------ sync
 
 void PhysicsWorld::Sync() {
-    std::vector<Rigidbody*> owner(_colliders.size());
-    for (size_t i = 0; i < _colliders.size(); ++i) owner[i] = BodyOf(_colliders[i]);
+    if (_ownersStructure != engine::StructureVersion() || _ownersMembers != _members ||
+        _colliderBodies.size() != _colliders.size()) {
+        _colliderBodies.resize(_colliders.size());
+        for (size_t i = 0; i < _colliders.size(); ++i) _colliderBodies[i] = BodyOf(_colliders[i]);
+        _ownersStructure = engine::StructureVersion();
+        _ownersMembers = _members;
+    }
+    // Nothing below adds or removes members or changes the hierarchy.
+    const std::vector<Rigidbody*>& owner = _colliderBodies;
     for (auto* b : _bodies) {
-        std::vector<Collider*> members;
+        std::vector<Collider*>& members = _scratchMembers;
+        members.clear();
         for (size_t i = 0; i < _colliders.size(); ++i)
             if (owner[i] == b && !_colliders[i]->isTrigger) members.push_back(_colliders[i]);
         SyncBody(b, members);
@@ -240,14 +252,16 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::SyncBody(Rigidbody* b, const std::vector<Collider*>& members) {
-    std::vector<WorldShape> shapes;
-    std::vector<float> key;
+    std::vector<WorldShape>& shapes = _scratchShapes;
+    std::vector<float>& key = _scratchKey;
+    shapes.clear();
+    key.clear();
     for (auto* c : members) {
         shapes.push_back(ShapeInBody(c, b));
         AppendKey(key, c->_serial, shapes.back());
     }
     if (!b->_body || key != b->_shapeKey || b->isKinematic != b->_builtKinematic)
-        BuildBody(b, members, std::move(key), shapes);
+        BuildBody(b, members, key, shapes);
 
     btRigidBody* body = b->_body;
     if (!b->_builtKinematic && b->mass != b->_builtMass) {

@@ -97,6 +97,14 @@ private:
     uint64_t _nextSerial = 1;
     std::vector<Collider*> _colliders;  // join order
     std::vector<Rigidbody*> _bodies;    // join order
+    // Sync runs every step: which body each collider belongs to is kept while neither the scene's
+    // structure nor this world's members change, and the lists it fills keep their memory.
+    uint64_t _members = 1;  // changes with every Add and Remove
+    uint64_t _ownersStructure = 0, _ownersMembers = 0;
+    std::vector<Rigidbody*> _colliderBodies;
+    std::vector<Collider*> _scratchMembers;
+    std::vector<detail::WorldShape> _scratchShapes;
+    std::vector<float> _scratchKey;
     std::map<PairKey, Touch> _touching;
     std::unordered_map<const btCollisionObject*, std::unique_ptr<Owner>> _owners;
 

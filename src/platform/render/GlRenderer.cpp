@@ -77,10 +77,16 @@ void GlRenderer::State::DrawInto(GLuint fbo) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClearDepth(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE0);
-    for (engine::Camera* camera : engine::Camera::AllCameras()) DrawCamera(*camera);
+    const std::vector<engine::Camera*> cameras = engine::Camera::AllCameras();
+    // Without cameras nothing reads depth, and the colour is cleared by the UI pass, which can clear
+    // to a backdrop that fills the screen instead of clearing and then drawing over every pixel.
+    pendingClear = cameras.empty();
+    if (!pendingClear) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (engine::Camera* camera : cameras) DrawCamera(*camera);
     DrawCanvases();
+    if (pendingClear) glClear(GL_COLOR_BUFFER_BIT);
+    pendingClear = false;
     glDisable(GL_SCISSOR_TEST);
     meshes.Sweep();
 }

@@ -39,8 +39,9 @@ struct GlRenderer::State {
     void SetModel(const engine::Mat4& model);
     // Switches to the variant's program; the view, model and environment go along.
     void UseVariant(const ShaderVariant& variant);
-    // The variant a style needs, under the current environment.
-    ShaderVariant VariantOf(const SurfaceStyle& style, bool textured, bool flatFaces) const;
+    // The variant a style needs, under the current environment. Vertex streams carry colours,
+    // meshes do not.
+    ShaderVariant VariantOf(const SurfaceStyle& style, bool textured, bool stream, bool flatFaces = false) const;
     // Colour, texture and uv of a style on the current program; blending and depth writes to match.
     void SetSurface(const SurfaceStyle& style, GLuint texture);
     // Draws a list of runs with the current view and model, each with its texture.
@@ -83,6 +84,7 @@ struct GlRenderer::State {
     int width = 0, height = 0;
     int screenWidth = 0, screenHeight = 0;  // the engine's screen for this frame
     bool hasFrame = false;
+    bool pendingClear = false;  // the frame's colour is not cleared yet (and nothing is drawn)
     int drawCalls = 0;
 };
 

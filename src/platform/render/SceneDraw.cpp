@@ -180,7 +180,7 @@ void GlRenderer::State::DrawCamera(const engine::Camera& camera) {
                         : meshes.GetSkinned(*static_cast<engine::SkinnedMeshRenderer*>(item.renderer));
                 if (!gpu) break;
                 const GpuTexture& texture = textures.Get(item.style.texture);
-                UseVariant(VariantOf(item.style, texture.loaded, gpu->FlatFaces()));
+                UseVariant(VariantOf(item.style, texture.loaded, false, gpu->FlatFaces()));
                 SetModel(item.renderer->transform()->LocalToWorldMatrix());
                 SetSurface(item.style, texture.id);
                 gpu->Draw();
@@ -197,7 +197,7 @@ void GlRenderer::State::DrawCamera(const engine::Camera& camera) {
                 std::vector<Vertex> v = RibbonTriangles(points, eye, loop);
                 if (v.empty()) break;
                 const GpuTexture& texture = textures.Get(item.style.texture);
-                UseVariant(VariantOf(item.style, texture.loaded, false));
+                UseVariant(VariantOf(item.style, texture.loaded, true));
                 SetModel(Mat4(1));
                 SetSurface(item.style, texture.id);
                 stream.Draw(v);

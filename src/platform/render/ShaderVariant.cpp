@@ -16,12 +16,13 @@ uint32_t ShaderVariant::Key() const {
     const bool lit = lighting != Lighting::None;
     const int fog = FogModeOf(*this);
     return (textured ? 1u : 0u) | static_cast<uint32_t>(lighting) << 1 | (lit && trilight ? 1u << 3 : 0u) |
-           (cutout ? 1u << 4 : 0u) | static_cast<uint32_t>(fog) << 5 | (fog && additiveFog ? 1u << 7 : 0u);
+           (cutout ? 1u << 4 : 0u) | static_cast<uint32_t>(fog) << 5 | (fog && additiveFog ? 1u << 7 : 0u) | (vertexColor ? 1u << 8 : 0u);
 }
 
 std::string ShaderVariant::Defines() const {
     std::string d;
     if (textured) d += "#define TEXTURED\n";
+    if (vertexColor) d += "#define VERTEX_COLOR\n";
     if (lighting == Lighting::PerVertex) d += "#define VERTEX_LIGHT\n";
     if (lighting == Lighting::PerPixel) d += "#define PIXEL_LIGHT\n";
     if (lighting != Lighting::None && trilight) d += "#define TRILIGHT\n";

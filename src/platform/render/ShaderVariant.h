@@ -18,6 +18,7 @@ enum class Lighting : uint8_t {
 
 struct ShaderVariant {
     bool textured = false;  // false: no texture is read at all (plain colours, white stand-ins)
+    bool vertexColor = false;  // colours per vertex (ribbons, texts, the UI); meshes have none
     Lighting lighting = Lighting::None;
     bool trilight = false;     // ambient from sky, equator and ground (lit variants only)
     bool cutout = false;       // drops fragments below the alpha cutoff

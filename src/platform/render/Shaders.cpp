@@ -16,7 +16,9 @@ uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;  // scale xy, offset zw
 out vec2 vUv;
+#if defined(VERTEX_COLOR)
 out vec4 vColor;
+#endif
 #if defined(PIXEL_LIGHT)
 out vec3 vNormal;
 #endif
@@ -45,7 +47,9 @@ void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     gl_Position = uViewProj * world;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#if defined(VERTEX_COLOR)
     vColor = aColor;
+#endif
 #if defined(PIXEL_LIGHT)
     vNormal = uNormalMatrix * aNormal;
 #endif
@@ -63,7 +67,9 @@ void main() {
 
 const char* const kSurfaceFragment = R"(
 in vec2 vUv;
+#if defined(VERTEX_COLOR)
 in vec4 vColor;
+#endif
 #if defined(PIXEL_LIGHT)
 in vec3 vNormal;
 uniform vec3 uLightDirection;
@@ -117,9 +123,12 @@ float Fog(float d) {
 
 void main() {
 #if defined(TEXTURED)
-    vec4 base = texture(uTexture, vUv) * uColor * vColor;
+    vec4 base = texture(uTexture, vUv) * uColor;
 #else
-    vec4 base = uColor * vColor;
+    vec4 base = uColor;
+#endif
+#if defined(VERTEX_COLOR)
+    base *= vColor;
 #endif
 #if defined(CUTOUT)
     if (base.a < uAlphaCutoff) discard;

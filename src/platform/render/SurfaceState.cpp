@@ -16,6 +16,12 @@ engine::Vec3 Rgb(const engine::Color& c, float k = 1) {
     return {c.r * k, c.g * k, c.b * k};
 }
 
+bool SolidRun(const std::vector<Vertex>& vertices, const DrawRun& run) {
+    for (size_t i = run.first; i < run.first + run.count; ++i)
+        if (vertices[i].color.a < 1) return false;
+    return true;
+}
+
 }  // namespace
 
 GlRenderer::State::Environment GlRenderer::State::SceneEnvironment() {
@@ -78,9 +84,11 @@ void GlRenderer::State::UseVariant(const ShaderVariant& variant) {
     SetEnvironment(environment);
 }
 
-ShaderVariant GlRenderer::State::VariantOf(const SurfaceStyle& style, bool textured, bool flatFaces) const {
+ShaderVariant GlRenderer::State::VariantOf(const SurfaceStyle& style, bool textured, bool stream,
+                                           bool flatFaces) const {
     ShaderVariant v;
     v.textured = textured;
+    v.vertexColor = stream;
     if (style.lit) v.lighting = flatFaces && !style.twoSided ? Lighting::PerVertex : Lighting::PerPixel;
     v.trilight = environment.trilight;
     v.cutout = style.alphaCutoff >= 0;
@@ -122,8 +130,12 @@ void GlRenderer::State::DrawList(render::DrawList& list, const SurfaceStyle& sty
     const GLuint white = textures.White().id;
     for (const DrawRun& run : list.runs) {
         const bool textured = run.state.texture && run.state.texture != white;
-        UseVariant(VariantOf(style, textured, false));
+        UseVariant(VariantOf(style, textured, true));
         SetSurface(style, textured ? run.state.texture : white);
+        // Solid colours blend to themselves: skip reading back what they cover (UI backgrounds
+        // and panels are most of a menu's pixels). Depth writes stay as the style has them.
+        if (style.blend == Blend::Alpha && !textured && style.color.a >= 1 && SolidRun(list.vertices, run))
+            glDisable(GL_BLEND);
         stream.DrawRange(run.first, run.count);
         ++drawCalls;
     }

@@ -44,6 +44,22 @@ struct CanvasView {
     bool operator==(const CanvasView& o) const { return key == o.key; }
 };
 
+// Two triangles that make an upright rectangle over the whole screen (overlay points).
+bool CoversScreen(const std::vector<Vec2>& triangles, int screenWidth, int screenHeight) {
+    if (triangles.size() != 6) return false;
+    Vec2 lo(1e30f), hi(-1e30f);
+    for (const Vec2& p : triangles) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    if (lo.x > 0 || lo.y > 0 || hi.x < screenWidth || hi.y < screenHeight) return false;
+    float area = 0;
+    for (size_t t = 0; t < 6; t += 3) {
+        const Vec2 a = triangles[t + 1] - triangles[t], b = triangles[t + 2] - triangles[t];
+        area += std::abs(a.x * b.y - a.y * b.x) / 2;
+    }
+    for (const Vec2& p : triangles)
+        if ((p.x != lo.x && p.x != hi.x) || (p.y != lo.y && p.y != hi.y)) return false;
+    return area >= (hi.x - lo.x) * (hi.y - lo.y) * 0.999f;
+}
+
 engine::Camera* CameraOf(const engine::ui::Canvas& root) {
     if (const engine::GameObject* go = root.worldCamera.Get())
         if (auto* c = go->GetComponent<engine::Camera>(); c && c->Enabled()) return c;
@@ -72,6 +88,12 @@ void GlRenderer::State::DrawCanvases() {
     glDepthMask(GL_FALSE);
     SetEnvironment(Environment{});
     SetModel(Mat4(1));
+
+    auto clearPending = [&] {
+        if (!pendingClear) return;
+        glClear(GL_COLOR_BUFFER_BIT);
+        pendingClear = false;
+    };
 
     CanvasView current{};
     current.key = &current;  // matches nothing: the first graphic sets the view
@@ -157,10 +179,24 @@ void GlRenderer::State::DrawCanvases() {
                 tex = &textures.Get(image->sprite);  // a sprite named by its picture's path
             ImageShape shape = ShapeOf(*image, tex->loaded ? Vec2(tex->width, tex->height) : Vec2(0));
             if (!tex->loaded) shape.uvMin = Vec2(0), shape.uvMax = Vec2(1);
+            const std::vector<ImageCorner> corners = ImageTriangles(shape);
+            if (pendingClear && !tex->loaded && drawColor.a >= 1 && view.key == nullptr && !clip.on) {
+                std::vector<Vec2> onScreen;
+                for (const ImageCorner& c : corners) onScreen.push_back(Vec2(world(c.position)));
+                if (CoversScreen(onScreen, screenWidth, screenHeight)) {
+                    // The backdrop is the clear colour: the same pixels for a fraction of the work.
+                    glClearColor(color.r, color.g, color.b, 1);
+                    glClear(GL_COLOR_BUFFER_BIT);
+                    pendingClear = false;
+                    continue;
+                }
+            }
+            clearPending();
             auto& v = scratch.Begin({tex->id});
-            for (const ImageCorner& c : ImageTriangles(shape)) v.push_back({world(c.position), c.uv, color});
+            for (const ImageCorner& c : corners) v.push_back({world(c.position), c.uv, color});
             scratch.End();
         } else if (auto* raw = dynamic_cast<engine::ui::RawImage*>(g)) {
+            clearPending();
             const GpuTexture& tex = textures.Get(raw->texture);
             const engine::ui::Rect rect = raw->rectTransform()->GetRect();
             const engine::ui::Rect uv = raw->uvRect;
@@ -172,6 +208,7 @@ void GlRenderer::State::DrawCanvases() {
             scratch.End();
         } else if (auto* text = dynamic_cast<engine::ui::Text*>(g)) {
             if (text->text.empty()) continue;
+            clearPending();
             const engine::ui::TextLayout layout = text->Layout();
             const engine::ui::Rect rect = text->rectTransform()->GetRect();
             TextPlacement p;

@@ -14,7 +14,7 @@ using render::ShaderVariant;
 
 std::vector<ShaderVariant> EveryVariant() {
     std::vector<ShaderVariant> all;
-    for (int bits = 0; bits < 32; ++bits)
+    for (int bits = 0; bits < 64; ++bits)
         for (Lighting lighting : {Lighting::None, Lighting::PerVertex, Lighting::PerPixel})
             for (int fog = 0; fog <= 3; ++fog) {
                 ShaderVariant v;
@@ -25,6 +25,7 @@ std::vector<ShaderVariant> EveryVariant() {
                 v.lighting = lighting;
                 v.fogMode = fog;
                 if (bits & 16) v.fogMode = fog == 0 ? 7 : fog;  // out of range: drawn without fog
+                v.vertexColor = bits & 32;
                 all.push_back(v);
             }
     return all;
@@ -47,8 +48,8 @@ TEST(ShaderVariantTest, KeysMatchExactlyWhenTheSourcesDo) {
     idle.additiveFog = true;
     idle.fogMode = 7;
     EXPECT_EQ(plain.Key(), idle.Key());
-    // 2 textures x (1 unlit + 2 lit x 2 ambients) x 2 cutouts x (1 + 3 fogs x 2 fades)
-    EXPECT_EQ(sourceOf.size(), 2u * 5 * 2 * 7);
+    // 2 textures x 2 vertex colours x (1 unlit + 2 lit x 2 ambients) x 2 cutouts x (1 + 3 fogs x 2 fades)
+    EXPECT_EQ(sourceOf.size(), 2u * 2 * 5 * 2 * 7);
 }
 
 class ShaderVariantBuildTest : public rendertest::RenderTest {};
@@ -66,7 +67,7 @@ TEST_F(ShaderVariantBuildTest, EveryVariantCompilesAndLinks) {
         EXPECT_EQ(p->alphaCutoff >= 0, v.cutout);
         EXPECT_EQ(&cache.Get(v), p);
     }
-    EXPECT_EQ(cache.Size(), 2u * 5 * 2 * 7);
+    EXPECT_EQ(cache.Size(), 2u * 2 * 5 * 2 * 7);
 }
 
 }  // namespace

@@ -113,6 +113,78 @@ TEST_F(UiRenderTest, SpriteTextureAndColourMultiply) {
     EXPECT_NEAR(mid.b, 128, 6);
 }
 
+TEST_F(UiRenderTest, PlainPanelsCoverWhatIsBelowUnlessTheyAreSeeThrough) {
+    Canvas* canvas = MakeCanvas();
+    Image* below = Make<Image>(canvas, {10, 10}, {60, 60});
+    below->color = {0, 0, 1, 1};
+    Image* panel = Make<Image>(canvas, {20, 20}, {40, 40});
+    Text* label = Make<Text>(canvas, {20, 20}, {40, 40});
+    label->fontSize = 30;
+    label->text = "W";
+    label->color = {1, 1, 1, 1};
+    struct Case {
+        Color panel;
+        Rgb want;
+    };
+    const Case cases[] = {
+        {{1, 0, 0, 1}, {255, 0, 0}},
+        {{1, 0, 0, 0.5f}, {128, 0, 128}},
+        {{0, 1, 0, 0.25f}, {0, 64, 191}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel.a);
+        panel->color = c.panel;
+        Draw();
+        const Rgb corner = Mean(42, 42, 48, 48);  // the panel's corner, clear of the glyph
+        EXPECT_NEAR(corner.r, c.want.r, 3);
+        EXPECT_NEAR(corner.g, c.want.g, 3);
+        EXPECT_NEAR(corner.b, c.want.b, 3);
+        // The glyph drawn over the panel in the same batch still blends its edges.
+        const int white = Count(40, 40, 120, 120, [](Rgb p) { return p.r > 240 && p.g > 240 && p.b > 240; });
+        const int edge = Count(40, 40, 120, 120, [&](Rgb p) {
+            return p.g > c.want.g + 20 && p.g < 235;
+        });
+        EXPECT_GT(white, 50);
+        EXPECT_GT(edge, 10);
+    }
+}
+
+TEST_F(UiRenderTest, ScreenFillingBackdropsShowAsDrawnAndLeaveNothingBehind) {
+    Canvas* canvas = MakeCanvas();
+    Image* backdrop = Make<Image>(canvas, {-10, -10}, {kWidth / 2.f + 20, kHeight / 2.f + 20});
+    Image* panel = Make<Image>(canvas, {20, 20}, {40, 40});
+    panel->color = {0, 0, 1, 0.5f};
+    struct Case {
+        const char* name;
+        Color backdrop;
+        Vec2 pos, size;  // units of the backdrop's rect
+        Rgb corner, underPanel;
+    };
+    const Case cases[] = {
+        {"solid over the screen", {1, 0, 0, 1}, {-10, -10}, {180, 140}, {255, 0, 0}, {128, 0, 128}},
+        {"see-through", {1, 0, 0, 0.5f}, {-10, -10}, {180, 140}, {128, 0, 0}, {64, 0, 128}},
+        {"short of the top", {1, 0, 0, 1}, {0, 0}, {160, 110}, {0, 0, 0}, {128, 0, 128}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backdrop->color = c.backdrop;
+        backdrop->rectTransform()->SetAnchoredPosition(c.pos);
+        backdrop->rectTransform()->SetSizeDelta(c.size);
+        Draw();
+        const Rgb top = Mean(kWidth / 2 - 3, kHeight - 6, kWidth / 2 + 3, kHeight);
+        EXPECT_NEAR(top.r, c.corner.r, 3);
+        EXPECT_NEAR(top.g, c.corner.g, 3);
+        const Rgb under = Mean(60, 60, 80, 80);
+        EXPECT_NEAR(under.r, c.underPanel.r, 3);
+        EXPECT_NEAR(under.b, c.underPanel.b, 3);
+    }
+    // With the backdrop and panel gone the frame is black again, not the last frame's picture.
+    backdrop->gameObject()->SetActive(false);
+    panel->gameObject()->SetActive(false);
+    Draw();
+    EXPECT_EQ(Count(0, 0, kWidth, kHeight, Colored), 0);
+}
+
 TEST_F(UiRenderTest, RichTextRunsDrawInTheirColours) {
     Canvas* canvas = MakeCanvas();
     Text* text = Make<Text>(canvas, {10, 40}, {140, 40});
