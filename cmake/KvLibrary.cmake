@@ -7,6 +7,7 @@ function(kv_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    set_property(GLOBAL APPEND PROPERTY KV_COMPILED_LIBRARIES ${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}/src")
@@ -29,15 +30,23 @@ function(kv_test name)
     # libraries they test keep the tree's optimisation (a later -O wins).
     target_compile_options(${name} PRIVATE -O1)
   endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 takes the memcpy inside std::string's operator+ for an out-of-bounds write once it
+    # inlines it (a known false positive); with the standard headers precompiled it no longer
+    # files that under the system headers and prints it in the test programs.
+    target_compile_options(${name} PRIVATE -Wno-array-bounds)
+  endif()
   target_compile_definitions(${name} PRIVATE KV_CONTENT_DIR="${KV_CONTENT_DIR}"
     KV_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KV_BINARY_DIR="${CMAKE_BINARY_DIR}")
   set(labels unit ${ARG_LABELS})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}")
+  set_property(GLOBAL APPEND PROPERTY KV_TEST_PROGRAMS ${name})
 endfunction()
 
 # kv_fuzz(NAME SOURCE file.cpp CORPUS dir DEPS lib...): a libFuzzer target, built only in the
 # clang sanitizer tree (KV_FUZZ=ON). ./test replays its committed corpus once (-runs=0);
-# tools/fuzz.sh runs it for longer.
+# tools/fuzz.sh runs it for longer. The libraries it links (and theirs) get coverage
+# instrumentation in kv_finish_targets; the rest of the tree is built without it.
 function(kv_fuzz name)
   cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "DEPS" ${ARGN})
   if(NOT KV_FUZZ OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -49,4 +58,69 @@ function(kv_fuzz name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   add_test(NAME ${name}_replay COMMAND ${name} -runs=0 -max_total_time=60 ${ARG_CORPUS})
   set_tests_properties(${name}_replay PROPERTIES LABELS "fuzz" TIMEOUT 120)
+  set_property(GLOBAL APPEND PROPERTY KV_FUZZED_LIBRARIES ${ARG_DEPS})
+endfunction()
+
+# kv_precompile(TARGET): gives a library or program outside kv_library the shared precompiled
+# headers too (its folder's CMakeLists calls it after creating the target).
+function(kv_precompile name)
+  set_property(GLOBAL APPEND PROPERTY KV_COMPILED_LIBRARIES ${name})
+endfunction()
+
+include("${CMAKE_CURRENT_LIST_DIR}/KvPrecompiled.cmake")
+
+# Called once at the end of the top-level CMakeLists, when every target exists.
+function(kv_finish_targets)
+  get_property(libraries GLOBAL PROPERTY KV_COMPILED_LIBRARIES)
+  get_property(tests GLOBAL PROPERTY KV_TEST_PROGRAMS)
+  get_property(fuzz_roots GLOBAL PROPERTY KV_FUZZED_LIBRARIES)
+
+  # Coverage instrumentation costs compile time and slows every test that runs the code, so
+  # only the libraries a fuzzer links carry it.
+  set(fuzzed "")
+  if(fuzz_roots)
+    kv_link_closure(fuzzed ${fuzz_roots})
+    foreach(lib ${fuzzed})
+      get_target_property(kind ${lib} TYPE)
+      if(kind STREQUAL "STATIC_LIBRARY")
+        target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link)
+      endif()
+    endforeach()
+  endif()
+
+  if(KV_PCH)
+    foreach(lib ${libraries})
+      if(lib IN_LIST fuzzed)
+        kv_reuse_precompiled(${lib} kv_pch_fuzzed)
+      else()
+        kv_reuse_precompiled(${lib} kv_pch_library)
+      endif()
+    endforeach()
+    foreach(test ${tests})
+      kv_reuse_precompiled(${test} kv_pch_test)
+    endforeach()
+  endif()
+endfunction()
+
+# kv_link_closure(OUT lib...): the given project targets and every project target they link.
+function(kv_link_closure out)
+  set(seen "")
+  set(queue ${ARGN})
+  while(queue)
+    list(POP_FRONT queue lib)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
+    if(NOT TARGET ${lib} OR lib IN_LIST seen)
+      continue()
+    endif()
+    get_target_property(imported ${lib} IMPORTED)
+    if(imported)
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    get_target_property(deps ${lib} INTERFACE_LINK_LIBRARIES)
+    if(deps)
+      list(APPEND queue ${deps})
+    endif()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
 endfunction()
