@@ -43,12 +43,13 @@ function(kv_test name)
   set_property(GLOBAL APPEND PROPERTY KV_TEST_PROGRAMS ${name})
 endfunction()
 
-# kv_fuzz(NAME SOURCE file.cpp CORPUS dir DEPS lib...): a libFuzzer target, built only in the
-# clang sanitizer tree (KV_FUZZ=ON). ./test replays its committed corpus once (-runs=0);
-# tools/fuzz.sh runs it for longer. The libraries it links (and theirs) get coverage
-# instrumentation in kv_finish_targets; the rest of the tree is built without it.
+# kv_fuzz(NAME SOURCE file.cpp CORPUS dir DEPS lib... [COVERAGE lib...]): a libFuzzer target,
+# built only in the clang sanitizer tree (KV_FUZZ=ON). ./test replays its committed corpus once
+# (-runs=0); tools/fuzz.sh runs it for longer. COVERAGE names the libraries whose code the inputs
+# reach (DEPS when not given): only they get coverage instrumentation, in kv_finish_targets. The
+# rest of the tree, the engine and physics above all, runs its tests several times faster without.
 function(kv_fuzz name)
-  cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "DEPS;COVERAGE" ${ARGN})
   if(NOT KV_FUZZ OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     return()
   endif()
@@ -58,7 +59,10 @@ function(kv_fuzz name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   add_test(NAME ${name}_replay COMMAND ${name} -runs=0 -max_total_time=60 ${ARG_CORPUS})
   set_tests_properties(${name}_replay PROPERTIES LABELS "fuzz" TIMEOUT 120)
-  set_property(GLOBAL APPEND PROPERTY KV_FUZZED_LIBRARIES ${ARG_DEPS})
+  if(NOT ARG_COVERAGE)
+    set(ARG_COVERAGE ${ARG_DEPS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY KV_FUZZED_LIBRARIES ${ARG_COVERAGE})
 endfunction()
 
 # kv_precompile(TARGET): gives a library or program outside kv_library the shared precompiled
@@ -73,20 +77,18 @@ include("${CMAKE_CURRENT_LIST_DIR}/KvPrecompiled.cmake")
 function(kv_finish_targets)
   get_property(libraries GLOBAL PROPERTY KV_COMPILED_LIBRARIES)
   get_property(tests GLOBAL PROPERTY KV_TEST_PROGRAMS)
-  get_property(fuzz_roots GLOBAL PROPERTY KV_FUZZED_LIBRARIES)
+  get_property(fuzzed GLOBAL PROPERTY KV_FUZZED_LIBRARIES)
+  list(REMOVE_DUPLICATES fuzzed)
 
-  # Coverage instrumentation costs compile time and slows every test that runs the code, so
-  # only the libraries a fuzzer links carry it.
-  set(fuzzed "")
-  if(fuzz_roots)
-    kv_link_closure(fuzzed ${fuzz_roots})
-    foreach(lib ${fuzzed})
-      get_target_property(kind ${lib} TYPE)
-      if(kind STREQUAL "STATIC_LIBRARY")
-        target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link)
-      endif()
-    endforeach()
-  endif()
+  foreach(lib ${fuzzed})
+    if(NOT TARGET ${lib})
+      message(FATAL_ERROR "kv_fuzz COVERAGE names ${lib}, which is not a target")
+    endif()
+    get_target_property(kind ${lib} TYPE)
+    if(kind STREQUAL "STATIC_LIBRARY")
+      target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
+  endforeach()
 
   if(KV_PCH)
     foreach(lib ${libraries})
@@ -100,27 +102,4 @@ function(kv_finish_targets)
       kv_reuse_precompiled(${test} kv_pch_test)
     endforeach()
   endif()
-endfunction()
-
-# kv_link_closure(OUT lib...): the given project targets and every project target they link.
-function(kv_link_closure out)
-  set(seen "")
-  set(queue ${ARGN})
-  while(queue)
-    list(POP_FRONT queue lib)
-    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
-    if(NOT TARGET ${lib} OR lib IN_LIST seen)
-      continue()
-    endif()
-    get_target_property(imported ${lib} IMPORTED)
-    if(imported)
-      continue()
-    endif()
-    list(APPEND seen ${lib})
-    get_target_property(deps ${lib} INTERFACE_LINK_LIBRARIES)
-    if(deps)
-      list(APPEND queue ${deps})
-    endif()
-  endwhile()
-  set(${out} ${seen} PARENT_SCOPE)
 endfunction()
