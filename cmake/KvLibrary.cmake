@@ -16,6 +16,11 @@ function(kv_library name)
 endfunction()
 
 # kv_test(NAME DEPS lib...): one GoogleTest executable per test folder, from every .cpp in it.
+# ctest knows each test case on its own (ctest -R Suite.Case), unless KV_TEST_WHOLE_PROGRAMS is on:
+# then each program is one ctest test that runs all its cases in one process. ./test does that: a
+# process per case cost more than the cases themselves in the sanitizer tree (start-up, shadow
+# memory, registrations), and the programs no longer run at build time to list their cases.
+option(KV_TEST_WHOLE_PROGRAMS "One ctest test per test program instead of one per test case" OFF)
 function(kv_test name)
   cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -39,7 +44,12 @@ function(kv_test name)
   target_compile_definitions(${name} PRIVATE KV_CONTENT_DIR="${KV_CONTENT_DIR}"
     KV_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KV_BINARY_DIR="${CMAKE_BINARY_DIR}")
   set(labels unit ${ARG_LABELS})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}")
+  if(KV_TEST_WHOLE_PROGRAMS)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}")
+  endif()
   set_property(GLOBAL APPEND PROPERTY KV_TEST_PROGRAMS ${name})
 endfunction()
 
