@@ -48,7 +48,9 @@ function(kv_test name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS "${labels}")
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}")
+    # Listed when ctest starts, not after every link: a sanitizer program starts slowly.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS "${labels}")
   endif()
   set_property(GLOBAL APPEND PROPERTY KV_TEST_PROGRAMS ${name})
 endfunction()
