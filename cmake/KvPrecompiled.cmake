@@ -44,6 +44,13 @@ function(kv_reuse_precompiled target holder)
   target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
+# ccache serves sources that use a precompiled header only when told that the header's macros
+# and time stamps may be ignored; without it every such compile would go uncached.
+if(KV_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache$")
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros
+      ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
 if(KV_PCH)
   kv_pch_holder(kv_pch_library)
   if(KV_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
