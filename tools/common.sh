@@ -17,15 +17,19 @@ phase() { # phase NAME CMD... : runs CMD and prints how long it took
 # standard library, JSON, the test framework) are parsed once per batch instead of once per file,
 # which saves a large part of a cold build on a small machine.
 unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16)
+# One ctest test per test program: the program runs all its cases in one process (a failure
+# still names its cases in the output). Per-case runs: configure without it, or
+# build/<tree>/tests/.../test_x --gtest_filter='Suite.*'.
+whole=(-DKV_TEST_WHOLE_PROGRAMS=ON)
 
 configure_release() {
   cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release "${unity[@]}" \
-    -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
+    "${whole[@]}" -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
 }
 
 configure_asan() {
   CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/asan" -G Ninja -DCMAKE_BUILD_TYPE= \
-    -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_BENCH=OFF "${unity[@]}" \
+    -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_BENCH=OFF "${unity[@]}" "${whole[@]}" \
     -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
 }
 
