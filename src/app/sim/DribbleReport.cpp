@@ -1,31 +1,14 @@
 #include "app/sim/DribbleReport.h"
 
-#include <cmath>
-#include <cstdio>
-
+#include "app/sim/ReportParts.h"
 #include "app/sim/SimOptions.h"
 
 namespace sim {
 
 namespace {
 
-double Rd(double v, double step = 1000) {
-    const double r = std::round(v * step) / step;
-    return r == 0 ? 0 : r;  // no "-0" in the output
-}
-
-nlohmann::json Vec(const engine::Vec3& v) {
-    return {Rd(v.x), Rd(v.y), Rd(v.z)};
-}
-
-std::string Num(const char* f, double a) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, f, a);
-    return buf;
-}
-
 std::string Seconds(int64_t frames) {
-    return Num("%.1f s", static_cast<double>(frames) / 60.0);
+    return FormatNumber("%.1f s", static_cast<double>(frames) / 60.0);
 }
 
 std::string EndText(const DribbleRunRecord& r) {
@@ -38,26 +21,12 @@ std::string EndText(const DribbleRunRecord& r) {
     return "still running";
 }
 
-nlohmann::json Profile(const ProfileSnapshot& p) {
-    return {{"level", p.level},
-            {"exp", p.exp},
-            {"coin", p.coin},
-            {"bucks", p.bucks},
-            {"vsFree", p.vsFree},
-            {"bestSingleScore", p.bestSingleScore},
-            {"totalSingleScore", p.totalSingleScore},
-            {"totalEarnCoinsFromLeague", p.totalEarnCoinsFromLeague},
-            {"missionDribbleSingleStage", p.singleScoreMission},
-            {"missionDribbleVsWins", p.vsWinsMission},
-            {"chainedMissionStep", p.chainedMissionStep}};
-}
-
 }  // namespace
 
 std::string DribbleTextReport(const DribbleRecord& m) {
     std::string s =
         std::string("dribble, ") + StyleName(m.style) + ", seed " + std::to_string(m.seed) + ", " + m.player;
-    if (m.player == "bot") s += " (skill " + Num("%.2f", m.skill) + ")";
+    if (m.player == "bot") s += " (skill " + FormatNumber("%.2f", m.skill) + ")";
     s += "\n";
     if (m.style == KvGameStyle::Vs)
         s += "league " + std::to_string(m.league) + ", opponent " + m.opponent + "\n";
@@ -98,20 +67,14 @@ std::string DribbleTextReport(const DribbleRecord& m) {
     if (m.style == KvGameStyle::Mission)
         s += std::string(", mission ") + (m.missionComplete ? "complete" : "not complete");
     s += "\n";
-    s += "rewards: coins " + std::to_string(m.after.coin - m.before.coin) + ", experience " +
-         std::to_string(m.after.exp - m.before.exp) + (m.after.level != m.before.level ? " (level up)" : "") +
-         "\n";
-    s += "records: best single " + std::to_string(m.after.bestSingleScore) + ", total single " +
-         std::to_string(m.after.totalSingleScore) + ", league coins " +
-         std::to_string(m.after.totalEarnCoinsFromLeague) + "\n";
-    for (const std::string& p : m.problems) s += "problem: " + p + "\n";
+    s += RewardsText(m.before, m.after, m.problems);
     return s;
 }
 
 nlohmann::json DribbleJsonReport(const DribbleRecord& m) {
     nlohmann::json setup = {
         {"mode", "dribble"}, {"style", StyleName(m.style)}, {"seed", m.seed}, {"player", m.player}};
-    if (m.player == "bot") setup["skill"] = Rd(m.skill);
+    if (m.player == "bot") setup["skill"] = Rounded(m.skill);
     if (m.style == KvGameStyle::Vs) {
         setup["league"] = m.league;
         setup["opponent"] = m.opponent;
@@ -133,17 +96,18 @@ nlohmann::json DribbleJsonReport(const DribbleRecord& m) {
             const DribbleShotRecord& k = *r.shot;
             nlohmann::json shot = {
                 {"frame", k.frame},
-                {"ball", Vec(k.ball)},
-                {"target", Vec(k.target)},
-                {"speed", Rd(k.speed)},
-                {"spin", Rd(k.spin)},
+                {"ball", VecJson(k.ball)},
+                {"target", VecJson(k.target)},
+                {"speed", Rounded(k.speed)},
+                {"spin", Rounded(k.spin)},
                 {"keeper", k.keeperDive.empty() ? "stays" : k.keeperDive},
                 {"event", k.event.empty() ? nlohmann::json(nullptr) : nlohmann::json(k.event)},
                 {"outcome", k.outcome}};
             if (k.outcome == "goal") shot["area"] = k.area;
             if (k.swipe) {
                 nlohmann::json pts = nlohmann::json::array();
-                for (const engine::Vec2& p : k.swipe->points) pts.push_back({Rd(p.x, 10), Rd(p.y, 10)});
+                for (const engine::Vec2& p : k.swipe->points)
+                    pts.push_back({Rounded(p.x, 10), Rounded(p.y, 10)});
                 shot["swipe"] = {{"frame", k.swipe->frame}, {"aim", k.swipe->aim}, {"points", pts}};
             }
             j["shot"] = shot;
@@ -156,23 +120,15 @@ nlohmann::json DribbleJsonReport(const DribbleRecord& m) {
                         {"stage", r.stage},
                         {"stageScore", r.stageScore},
                         {"score", r.score},
-                        {"x", Rd(r.x)}});
-    nlohmann::json events = nlohmann::json::array();
-    for (const EventRecord& e : m.events)
-        events.push_back({{"frame", e.frame}, {"event", e.event}, {"from", e.from}, {"to", e.to}});
+                        {"x", Rounded(r.x)}});
+    const nlohmann::json events = EventsJson(m.events);
 
     nlohmann::json result = {{"finished", m.finished},
                              {"backToMain", m.backToMain},
                              {"frames", m.frames},
                              {"score", m.score},
-                             {"stage", m.stageNum},
-                             {"coins", m.after.coin - m.before.coin},
-                             {"experience", m.after.exp - m.before.exp},
-                             {"levelUp", m.after.level != m.before.level},
-                             {"records",
-                              {{"bestSingleScore", m.after.bestSingleScore},
-                               {"totalSingleScore", m.after.totalSingleScore},
-                               {"totalEarnCoinsFromLeague", m.after.totalEarnCoinsFromLeague}}}};
+                             {"stage", m.stageNum}};
+    AddRewardsJson(result, m.before, m.after);
     if (m.style == KvGameStyle::Vs) {
         result["opponentScore"] = m.otherScore;
         result["opponentCrashed"] = m.opponentCrashed;
@@ -180,11 +136,9 @@ nlohmann::json DribbleJsonReport(const DribbleRecord& m) {
     }
     if (m.style == KvGameStyle::Mission) result["missionComplete"] = m.missionComplete;
 
-    const nlohmann::json before = Profile(m.before), after = Profile(m.after);
-    nlohmann::json changes = nlohmann::json::object();
-    for (auto it = after.begin(); it != after.end(); ++it)
-        if (before[it.key()] != it.value())
-            changes[it.key()] = {{"before", before[it.key()]}, {"after", it.value()}};
+    const nlohmann::json before = ProfileJson(m.before, "missionDribbleSingleStage", "missionDribbleVsWins"),
+                         after = ProfileJson(m.after, "missionDribbleSingleStage", "missionDribbleVsWins");
+    const nlohmann::json changes = ProfileChanges(before, after);
 
     nlohmann::json doc = {{"setup", setup}, {"runs", runs}, {"rows", rows}};
     if (m.style == KvGameStyle::Vs) {
