@@ -6,7 +6,15 @@
 #   kv_pch_fuzzed   the libraries a fuzzer links (coverage instrumentation on)
 #   kv_pch_test     the test programs (GoogleTest on top, and -O1 outside the sanitizer tree)
 # Only third-party headers go in: project headers change every day and would rebuild everything.
-option(KV_PCH "Precompile the standard library, JSON, glm and GoogleTest headers" ON)
+# On by default under clang only: with the standard headers precompiled, g++ 12 no longer files
+# its inlined std::string internals under the system headers and floods the build with false
+# array-bounds and string-overflow warnings.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(kv_pch_default ON)
+else()
+  set(kv_pch_default OFF)
+endif()
+option(KV_PCH "Precompile the standard library, JSON, glm and GoogleTest headers" ${kv_pch_default})
 
 set(KV_PCH_HEADERS
   <algorithm> <array> <charconv> <chrono> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
