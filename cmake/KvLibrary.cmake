@@ -35,13 +35,6 @@ function(kv_test name)
     # libraries they test keep the tree's optimisation (a later -O wins).
     target_compile_options(${name} PRIVATE -O1)
   endif()
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # g++ 12 takes the memcpy inside std::string's operator+ for an out-of-bounds write once it
-    # inlines it (a known false positive, reported as array-bounds, stringop-overflow or
-    # restrict); with the standard headers precompiled it no longer files that under the system
-    # headers and prints it in the test programs.
-    target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
-  endif()
   target_compile_definitions(${name} PRIVATE KV_CONTENT_DIR="${KV_CONTENT_DIR}"
     KV_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KV_BINARY_DIR="${CMAKE_BINARY_DIR}")
   set(labels unit ${ARG_LABELS})

@@ -7,6 +7,13 @@
 #   kv_pch_test     the test programs (GoogleTest on top, and -O1 outside the sanitizer tree)
 # Only third-party headers go in: project headers change every day and would rebuild everything.
 option(KV_PCH "Precompile the standard library, JSON, glm and GoogleTest headers" ON)
+if(KV_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # With the standard headers precompiled, g++ 12 no longer files its inlined std::string
+  # internals under the system headers and reports their memcpy as out of bounds (three dozen
+  # false warnings, none without). clang's tree keeps its own checks; the release tree's
+  # headers cost a fifth more compile time without the precompiled headers.
+  add_compile_options(-Wno-array-bounds -Wno-stringop-overflow)
+endif()
 
 set(KV_PCH_HEADERS
   <algorithm> <array> <charconv> <chrono> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
