@@ -16,7 +16,7 @@ void BlockMatChange::OnEnable() {
     const int count = static_cast<int>(mat.size());
     if (count > 0) {
         const int k = GameData::currentGameStyle == KvGameStyle::Vs ? GameData::currentLeagueNum
-                                                                     : GameData::CurrentStageNum();
+                                                                    : GameData::CurrentStageNum();
         _normal = mat[static_cast<size_t>(((k % count) + count) % count)];
     } else if (!_normal && render) {
         // No skins authored: the renderer's own material is the one a flash returns to.

@@ -17,9 +17,9 @@ class BlockMatChange : public engine::Component {
     engine::Handle<engine::Renderer> render;  // this object's renderer when unset
     std::vector<engine::MaterialPtr> mat;     // one per field skin
     engine::AnimationCurve matAnimCurve;
-    engine::MaterialPtr animMat;              // the flash
-    float _animStartTime = 0;                 // 0: not flashing
-    float _animlength = 0;                    // time of the curve's last key
+    engine::MaterialPtr animMat;  // the flash
+    float _animStartTime = 0;     // 0: not flashing
+    float _animlength = 0;        // time of the curve's last key
 
     void Awake() override;
     void OnEnable() override;

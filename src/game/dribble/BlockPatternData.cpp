@@ -26,12 +26,18 @@ const std::vector<BlockPatternData::EntryPtr>& BlockPatternData::List(int lev) {
     static const std::vector<EntryPtr> none;
     if (_listsStale) MakeList();
     switch (lev) {
-        case 0: return list0;
-        case 1: return list1;
-        case 2: return list2;
-        case 3: return list3;
-        case 4: return list4;
-        default: return none;
+        case 0:
+            return list0;
+        case 1:
+            return list1;
+        case 2:
+            return list2;
+        case 3:
+            return list3;
+        case 4:
+            return list4;
+        default:
+            return none;
     }
 }
 

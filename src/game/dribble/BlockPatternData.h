@@ -23,8 +23,8 @@ class BlockPatternData : public engine::Component {
     struct Entry {
         std::string id;
         int level = 0;
-        engine::Vec2 interval{0};  // lane spacing (x) and row spacing (y), world units
-        int row = 0, column = 0;   // authored size; the course does not read it
+        engine::Vec2 interval{0};                 // lane spacing (x) and row spacing (y), world units
+        int row = 0, column = 0;                  // authored size; the course does not read it
         std::vector<BlockPatternOption> pattern;  // rows, first to last
     };
     using EntryPtr = std::shared_ptr<const Entry>;

@@ -106,8 +106,8 @@ bool DribbleFieldManager::CreateBlock(int id, const engine::Vec3& position) {
     const engine::Vec3 start(position.x + row.correction, position.y, position.z);
     bool placed = false;
     for (size_t i = 0; i < row.position.size(); ++i)
-        if (row.position[i] &&
-            MakeBlock(row.type, start, static_cast<int>(i), 0, patternData->interval.x, patternData->interval.y))
+        if (row.position[i] && MakeBlock(row.type, start, static_cast<int>(i), 0, patternData->interval.x,
+                                         patternData->interval.y))
             placed = true;
     patternList.pop_back();
     if (placed && id >= 0 && id < static_cast<int>(fieldList.size()))
@@ -135,8 +135,8 @@ const engine::TemplateRef* DribbleFieldManager::BlockTemplate(int type) {
     return &*_blockTemplates[index];
 }
 
-engine::GameObject* DribbleFieldManager::MakeBlock(int id, const engine::Vec3& position, int x, int y, float xdis,
-                                                   float ydis) {
+engine::GameObject* DribbleFieldManager::MakeBlock(int id, const engine::Vec3& position, int x, int y,
+                                                   float xdis, float ydis) {
     const engine::TemplateRef* templ = BlockTemplate(id);
     if (!templ) return nullptr;
     const engine::Vec3 at(position.x + static_cast<float>(x) * xdis, position.y,

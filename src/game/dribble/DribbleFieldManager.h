@@ -25,9 +25,9 @@ class DribbleFieldManager : public engine::Component {
     static constexpr const char* kFieldTemplate = "field001";
     static constexpr int kScorePerLevel = 5;  // stage score per step of the level cap
 
-    std::string poolName = "block";  // the object pool blocks are spawned into
+    std::string poolName = "block";                            // the object pool blocks are spawned into
     std::vector<engine::Handle<FieldAtVisibleOff>> fieldList;  // in order of id
-    BlockPatternData::EntryPtr patternData;                     // the pattern being laid out
+    BlockPatternData::EntryPtr patternData;                    // the pattern being laid out
     // The rows of patternData still to lay out. The head of the queue is the back: rows are taken
     // last row first.
     std::vector<BlockPatternOption> patternList;

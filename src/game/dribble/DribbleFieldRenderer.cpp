@@ -41,7 +41,8 @@ void DribbleFieldRenderer::FindBgAnchor() {
 void DribbleFieldRenderer::MoveAnchors(float dz) {
     const engine::Vec3 step(0, 0, dz);
     if (anchor) anchor->transform()->Translate(step, engine::Space::World);
-    if (bgAnchor && bgAnchor->ActiveInHierarchy()) bgAnchor->transform()->Translate(step, engine::Space::World);
+    if (bgAnchor && bgAnchor->ActiveInHierarchy())
+        bgAnchor->transform()->Translate(step, engine::Space::World);
     lastOffset += dz;
 }
 
@@ -108,7 +109,8 @@ void DribbleFieldRenderer::SetVisibleStadium(bool b) {
     if (bgAnchor) {
         bgAnchor->SetActive(b);
         if (anchor)
-            bgAnchor->transform()->SetPosition(engine::Vec3(0, 0, anchor->transform()->Position().z - kBgBehind));
+            bgAnchor->transform()->SetPosition(
+                engine::Vec3(0, 0, anchor->transform()->Position().z - kBgBehind));
     }
     // A goal left from an earlier show goes first, so the stadium never holds two.
     ClearGoal();

@@ -21,10 +21,10 @@ class DribbleFieldRenderer : public engine::Component {
     static constexpr float kAnchorLead = 0.117f;    // floor anchor ahead of the camera anchor
     static constexpr float kBgBehind = 36.946f;     // scenery placed this far from the floor anchor
 
-    engine::Handle<engine::GameObject> anchor;  // the floor-texture anchor
-    float moveOffset = 1.28f;                   // one period of the floor texture
-    engine::Handle<KvTab> fieldTab;             // one face per field skin
-    float lastOffset = 0;                       // camera-anchor z at the last placement
+    engine::Handle<engine::GameObject> anchor;     // the floor-texture anchor
+    float moveOffset = 1.28f;                      // one period of the floor texture
+    engine::Handle<KvTab> fieldTab;                // one face per field skin
+    float lastOffset = 0;                          // camera-anchor z at the last placement
     engine::Handle<engine::GameObject> camAnchor;  // the follow camera's anchor, taken on first use
     engine::Handle<engine::GameObject> bgAnchor;   // the scenery, found by tag
     engine::Handle<engine::GameObject> goalObj;

@@ -31,5 +31,6 @@ void DribbleScoreCounter::OnTriggerEnter(physics::Collider& other) {
     GameData::SetCurrentScore(GameData::CurrentScore() + 1);
     if (GameData::currentGameStyle == KvGameStyle::Mission && GameData::currentMissionState)
         if (UserData* profile = DataClass::Profile(); profile && profile->missionDailyData)
-            profile->missionDailyData->SetMissionStep(GameData::currentMissionState->id, GameData::CurrentScore());
+            profile->missionDailyData->SetMissionStep(GameData::currentMissionState->id,
+                                                      GameData::CurrentScore());
 }

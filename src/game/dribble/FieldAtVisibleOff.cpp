@@ -13,7 +13,14 @@
 
 namespace {
 constexpr float kFieldLineThickness = 0.1f;  // share of the tile's length a trigger line covers
+
+bool FieldContactIsBall(const physics::Collision& collision) {
+    const engine::GameObject* other = collision.gameObject;
+    return (other && other->CompareTag("Player")) ||
+           (collision.rigidbody && collision.rigidbody->CompareTag("Player"));
 }
+
+}  // namespace
 
 void FieldAtVisibleOff::Awake() {
     if (!render) render.Reset(GetComponent<engine::Renderer>());
@@ -54,11 +61,18 @@ void FieldAtVisibleOff::Recycle() {
     if (DribbleFieldManager* manager = parentObj.Get()) manager->CallPattern(id, transform()->Position());
 }
 
+void FieldAtVisibleOff::OnDisable() {
+    _ballContacts = 0;
+}
+
 void FieldAtVisibleOff::OnCollisionEnter(const physics::Collision& collision) {
-    const engine::GameObject* other = collision.gameObject;
-    const bool player = (other && other->CompareTag("Player")) ||
-                        (collision.rigidbody && collision.rigidbody->CompareTag("Player"));
-    if (player) touchPlayer = true;
+    if (!FieldContactIsBall(collision)) return;
+    touchPlayer = true;
+    ++_ballContacts;
+}
+
+void FieldAtVisibleOff::OnCollisionExit(const physics::Collision& collision) {
+    if (FieldContactIsBall(collision) && _ballContacts > 0) --_ballContacts;
 }
 
 void FieldAtVisibleOff::CreateCollider() {
@@ -98,7 +112,7 @@ void FieldAtVisibleOff::ShowCollider(int index, int type) {
 
 void FieldAtVisibleOff::FieldReset(bool isBlock) {
     stage = 0;
-    touchPlayer = false;
+    touchPlayer = _ballContacts > 0;
     transform()->SetPosition(backupPosition);
     if (endLineObj) endLineObj->SetActive(false);
     SetColliderObjs(false);

@@ -34,7 +34,9 @@ class FieldAtVisibleOff : public engine::Component, public physics::CollisionLis
 
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
     void OnCollisionEnter(const physics::Collision& collision) override;
+    void OnCollisionExit(const physics::Collision& collision) override;
 
     // Makes the trigger lines: thin trigger boxes across the tile, each with a DribbleScoreCounter,
     // hidden until the manager shows one.
@@ -43,12 +45,15 @@ class FieldAtVisibleOff : public engine::Component, public physics::CollisionLis
     void SetColliderObjs(bool b);
     // Shows trigger line `index` as a row line (type 0) or the shoot line (type 1).
     void ShowCollider(int index, int type);
-    // Back to the start layout: unseen, untouched, at `backupPosition`, lines and end line hidden;
-    // with `isBlock` it then asks for a row as a recycled tile would.
+    // Back to the start layout: unseen, at `backupPosition`, lines and end line hidden, and untouched
+    // unless the ball is resting on it right now (a run restarted before the ball left the first
+    // tile would otherwise never see that tile touched, and the ring would lose it); with `isBlock`
+    // it then asks for a row as a recycled tile would.
     void FieldReset(bool isBlock);
 
   private:
     DribbleCameraView::CachedBounds _bounds;
+    int _ballContacts = 0;  // the ball's contacts with this tile that have begun and not ended
     // Moves the tile to the front of the ring and asks for its next row.
     void Recycle();
 };

@@ -7,8 +7,8 @@
 
 class PingpongBlockAnim : public engine::Component {
   public:
-    engine::Handle<physics::Rigidbody> rd;       // the moving child's body, taken when enabled
-    engine::Handle<engine::GameObject> target;   // the moving child
+    engine::Handle<physics::Rigidbody> rd;      // the moving child's body, taken when enabled
+    engine::Handle<engine::GameObject> target;  // the moving child
     float speed = 0;
     float maxRange = 0.576f;
     bool isFirstRight = false;

@@ -16,9 +16,7 @@ using engine::Vec3;
 class BlockTest : public FieldTest {
   protected:
     static constexpr float kDt = 0.1f;
-    GameObject* SpawnBlock(float z) {
-        return field->MakeBlock(0, Vec3(0, 0, z), 0, 0, 1, 1);
-    }
+    GameObject* SpawnBlock(float z) { return field->MakeBlock(0, Vec3(0, 0, z), 0, 0, 1, 1); }
     static pool::SpawnPool& Pool() { return *pool::PoolManager::Pools().Find("block"); }
 };
 
@@ -68,7 +66,8 @@ class BlockLooksTest : public FieldTest {
         looks->animMat = std::make_shared<engine::Material>();
         looks->animMat->SetName("flash");
         // Flash on for 0.2 s, off for 0.2 s, on again until the last key at 0.6 s.
-        for (auto [time, value] : {std::pair{0.f, 1.f}, {0.2f, 1.f}, {0.2f, 0.f}, {0.4f, 0.f}, {0.4f, 1.f}, {0.6f, 1.f}})
+        for (auto [time, value] :
+             {std::pair{0.f, 1.f}, {0.2f, 1.f}, {0.2f, 0.f}, {0.4f, 0.f}, {0.4f, 1.f}, {0.6f, 1.f}})
             looks->matAnimCurve.AddKey(time, value);
     }
     std::string Shown() const { return render->sharedMaterial() ? render->sharedMaterial()->Name() : ""; }
@@ -83,8 +82,10 @@ TEST_F(BlockLooksTest, TheSkinFollowsTheStageOrInVersusTheLeague) {
         int stage, league;
         const char* skin;
     };
-    const Case cases[] = {{KvGameStyle::Single, 0, 2, "skin0"}, {KvGameStyle::Single, 4, 0, "skin1"},
-                          {KvGameStyle::Mission, 2, 1, "skin2"}, {KvGameStyle::Vs, 2, 4, "skin1"}};
+    const Case cases[] = {{KvGameStyle::Single, 0, 2, "skin0"},
+                          {KvGameStyle::Single, 4, 0, "skin1"},
+                          {KvGameStyle::Mission, 2, 1, "skin2"},
+                          {KvGameStyle::Vs, 2, 4, "skin1"}};
     for (const Case& c : cases) {
         GameData::currentGameStyle = c.style;
         GameData::SetCurrentStageNum(c.stage);

@@ -22,11 +22,13 @@ class FieldDressingTest : public FieldTest {
         GameObject* go = GameObject::Create("Dressing");
         go->SetActive(false);
         auto* tab = GameObject::Create("Skins")->AddComponent<KvTabSelect>();
-        for (int i = 0; i < skins; ++i) tab->tabs.emplace_back(GameObject::Create("skin" + std::to_string(i)));
+        for (int i = 0; i < skins; ++i)
+            tab->tabs.emplace_back(GameObject::Create("skin" + std::to_string(i)));
         auto* d = go->AddComponent<DribbleFieldRenderer>();
         d->fieldTab.Reset(tab);
         d->anchor.Reset(GameObject::Create("FloorAnchor"));
-        for (const char* side : {"OutLeft", "OutRight"}) d->lineOutMark.emplace_back(GameObject::Create(side));
+        for (const char* side : {"OutLeft", "OutRight"})
+            d->lineOutMark.emplace_back(GameObject::Create(side));
         skinTab = tab;
         return d;
     }
@@ -91,7 +93,8 @@ TEST_F(FieldDressingTest, TheFloorAnchorFollowsTheCameraInWholePeriodsBothWays) 
         camAnchor->transform()->SetPosition(Vec3(0, 2, s.camZ));
         Frames(1);
         EXPECT_NEAR(d->lastOffset, 10 + 1.28f * static_cast<float>(s.periods), 1e-4f);
-        EXPECT_NEAR(d->anchor->transform()->Position().z, 10.117f + 1.28f * static_cast<float>(s.periods), 1e-4f);
+        EXPECT_NEAR(d->anchor->transform()->Position().z, 10.117f + 1.28f * static_cast<float>(s.periods),
+                    1e-4f);
         EXPECT_NEAR(bg->transform()->Position().z, 10.117f - 36.946f + 1.28f * static_cast<float>(s.periods),
                     1e-4f);
     }

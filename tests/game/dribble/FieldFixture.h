@@ -65,8 +65,8 @@ class FieldTest : public testsupport::DataClassTest {
         GameData::currentGameStyle = KvGameStyle::Single;
         GameData::gameProgress = KvGameProgress::Play;
         auto* provider = engine::GameObject::Create("Prefabs")->AddComponent<PrefabProvider>();
-        provider->prefabObject = {{"templates/field001"}, {"templates/block001"}, {"templates/block002"},
-                                  {"templates/goal-1"}};
+        provider->prefabObject = {
+            {"templates/field001"}, {"templates/block001"}, {"templates/block002"}, {"templates/goal-1"}};
         camera = engine::GameObject::Create("Main Camera");
         camera->SetTag("MainCamera");
         camera->transform()->SetEulerAngles(engine::Vec3(90, 0, 0));
@@ -140,13 +140,19 @@ class FieldTest : public testsupport::DataClassTest {
         return out;
     }
 
-    // What the ball's contact with a tile reports.
-    void TouchWith(FieldAtVisibleOff* tile, const std::string& tag = "Player") {
+    // What the start and the end of the ball's contact with a tile report.
+    static void TouchWith(FieldAtVisibleOff* tile, const std::string& tag = "Player") {
+        tile->OnCollisionEnter(ContactWith(tag));
+    }
+    static void LeaveWith(FieldAtVisibleOff* tile, const std::string& tag = "Player") {
+        tile->OnCollisionExit(ContactWith(tag));
+    }
+    static physics::Collision ContactWith(const std::string& tag) {
         engine::GameObject* ball = engine::GameObject::Create("Ball");
         ball->SetTag(tag);
         physics::Collision c;
         c.gameObject = ball;
-        tile->OnCollisionEnter(c);
+        return c;
     }
 
     // The stand-in match controller; events sent to its machine land in `events`.

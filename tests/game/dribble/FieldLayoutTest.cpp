@@ -157,10 +157,13 @@ TEST_F(FieldTest, LevelCapFollowsTheStageScore) {
         std::vector<double> odds;  // per level 0..4
     };
     const Case cases[] = {
-        {0, {1, 0, 0, 0, 0}},          {4, {1, 0, 0, 0, 0}},
-        {5, {0.5, 0.5, 0, 0, 0}},      {9, {0.5, 0.5, 0, 0, 0}},
+        {0, {1, 0, 0, 0, 0}},
+        {4, {1, 0, 0, 0, 0}},
+        {5, {0.5, 0.5, 0, 0, 0}},
+        {9, {0.5, 0.5, 0, 0, 0}},
         {14, {1. / 3, 1. / 3, 1. / 3, 0, 0}},
-        {20, {0.2, 0.2, 0.2, 0.2, 0.2}}, {99, {0.2, 0.2, 0.2, 0.2, 0.2}},
+        {20, {0.2, 0.2, 0.2, 0.2, 0.2}},
+        {99, {0.2, 0.2, 0.2, 0.2, 0.2}},
     };
     constexpr int kDraws = 6000;
     for (const Case& c : cases) {
@@ -228,6 +231,8 @@ TEST_F(FieldTest, ResetBringsTheStartLayoutBack) {
     Tile(0)->transform()->Translate(Vec3(0, 28, 0));
     Tile(0)->stage = 2;
     TouchWith(Tile(0));
+    LeaveWith(Tile(0));
+    TouchWith(Tile(1));  // the ball is still resting on tile 1
     engine::Handle<engine::GameObject> goal(engine::GameObject::Create("goal"));
     field->goalObj = goal;
     GameData::SetCurrentStageNum(1);
@@ -238,6 +243,7 @@ TEST_F(FieldTest, ResetBringsTheStartLayoutBack) {
     EXPECT_EQ(Tile(0)->transform()->Position(), Tile(0)->backupPosition);
     EXPECT_EQ(Tile(0)->stage, 0);
     EXPECT_FALSE(Tile(0)->touchPlayer);
+    EXPECT_TRUE(Tile(1)->touchPlayer);
     EXPECT_EQ(ShownLine(Tile(0)), -1);
     Frames(1);
     EXPECT_FALSE(goal);
