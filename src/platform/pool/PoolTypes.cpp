@@ -10,6 +10,8 @@ void RegisterPoolTypes() {
         .Register<SpawnPool>("SpawnPool")
         .Field("poolName", &SpawnPool::poolName)
         .Field("persistent", &SpawnPool::persistent)
+        .Field("preloadTemplates", &SpawnPool::preloadTemplates)
+        .Field("preloadCount", &SpawnPool::preloadCount)
         .Method("DespawnAll", &SpawnPool::DespawnAll)
         .Method("MakePersistent", &SpawnPool::MakePersistent);
 }

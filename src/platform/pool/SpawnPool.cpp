@@ -29,6 +29,7 @@ void Broadcast(GameObject* root, const std::string& message) {
 void SpawnPool::Awake() {
     if (persistent) engine::Engine::Current().DontDestroyOnLoad(gameObject());
     PoolManager::Pools().Add(*this);
+    for (const engine::TemplateRef& templ : preloadTemplates) Preload(SpawnSource(templ), preloadCount);
 }
 
 void SpawnPool::MakePersistent() {

@@ -29,6 +29,10 @@ class SpawnPool : public engine::Component {
   public:
     std::string poolName;     // the name the registry knows it by; content-placed pools register on Awake
     bool persistent = false;  // kept across scene loads
+    // Made inactive when the pool wakes, `preloadCount` of each, so a scene that spawns them at a
+    // steady rate makes no objects while it plays.
+    std::vector<engine::TemplateRef> preloadTemplates;
+    int preloadCount = 0;
 
     const std::string& PoolName() const { return poolName; }
     // Moves the pool to the objects kept across scene loads (there is no way back).

@@ -106,6 +106,19 @@ TEST_F(PoolManagerTest, ContentPlacedPoolsRegisterAndTheFirstOfANameWins) {
     EXPECT_TRUE(Pools().Exists("audio"));
 }
 
+TEST_F(PoolManagerTest, AContentPlacedPoolPreloadsItsTemplatesWhenItWakes) {
+    dir.Write("scenes/two.json", R"({"objects": [{"name": "Pools", "components": [{"type": "SpawnPool",
+        "poolName": "block", "preloadTemplates": ["templates/pop"], "preloadCount": 4}]}]})");
+    ASSERT_TRUE(engine->LoadScene("two"));
+    SpawnPool* block = Pools().Find("block");
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->DespawnedCount(), 4);
+    const size_t objects = engine->ObjectCount();
+    for (int i = 0; i < 4; ++i) block->Spawn(pop);
+    EXPECT_EQ(engine->ObjectCount(), objects) << "the spawns reuse the preloaded instances";
+    EXPECT_EQ(block->DespawnedCount(), 0);
+}
+
 TEST_F(PoolManagerTest, GraphsAndMessagesCanEmptyAPoolByName) {
     SpawnPool& p = Pools()["block"];
     GameObject* a = p.Spawn(pop);
