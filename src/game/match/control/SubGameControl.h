@@ -153,6 +153,10 @@ class SubGameControl : public engine::Component {
     // The characters' face and animation state.
     static void ShowResultOn(engine::GameObject* character, bool happy);
     static UserData* Profile();
+    // Adds `step` to a daily mission that is not complete yet; a toast tells the player when that
+    // completes it.
+    static void AdvanceDailyMission(UserData& profile, const std::string& id, int step);
+    static void PayMatch(UserData& profile, int exp, int coins);
 
     static inline engine::Handle<SubGameControl> _instance;
 };

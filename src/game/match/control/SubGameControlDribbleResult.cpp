@@ -4,35 +4,16 @@
 #include "game/catalog/LeagueStatic.h"
 #include "game/match/DataClass.h"
 #include "game/match/control/SubGameControl.h"
-#include "game/ui/ToasterMessage.h"
 #include "game/versus/FireBaseDBManager.h"
-#include "platform/l10n/Localization.h"
 
 namespace {
 
 constexpr const char* kDribbleStageMission = "dribbleSingleStage";
 constexpr const char* kDribbleVsWinsMission = "dribbleVsWins";
 
-// Adds `step` to a daily mission that is not complete yet; the toast tells the player when that
-// completes it.
-void AdvanceDribbleMission(UserData& profile, const std::string& id, int step) {
-    if (!profile.missionDailyData) return;
-    MissionDailyData::MissionState* state = profile.missionDailyData->GetMissionState(id);
-    if (!state || state->IsComplete()) return;
-    profile.missionDailyData->IncreaseMissionStep(id, step);
-    if (state->IsComplete())
-        if (auto* toaster = ToasterMessage::Instance())
-            toaster->SetSimpleMessage(l10n::Get("missionSuccess"), "openCard");
-}
-
 GameRecordData& DribbleRecord(UserData& profile) {
     if (!profile.dribbleRecord) profile.dribbleRecord.emplace();
     return *profile.dribbleRecord;
-}
-
-void PayDribbleMatch(UserData& profile, int exp, int coins) {
-    profile.SetExp(profile.Exp() + exp);
-    profile.AddCost(KvCostType::coin, coins);
 }
 
 }  // namespace
@@ -42,13 +23,13 @@ void SubGameControl::GameDribbleResult() {
     UserData* profile = Profile();
     // Stages cleared plus the one the run ended in.
     if (profile && GameData::currentGameStyle == KvGameStyle::Single)
-        AdvanceDribbleMission(*profile, kDribbleStageMission, GameData::CurrentStageNum() + 1);
+        AdvanceDailyMission(*profile, kDribbleStageMission, GameData::CurrentStageNum() + 1);
     SoundPop("endWhistle");
     if (profile) {
         GameRecordData& record = DribbleRecord(*profile);
         if (record.bestSingleScore < score) record.bestSingleScore = score;
         record.totalSingleScore = record.totalSingleScore + score;
-        PayDribbleMatch(*profile, score * KvConst::expPerPass, score * KvConst::coinPerPass);
+        PayMatch(*profile, score * KvConst::expPerPass, score * KvConst::coinPerPass);
     }
     if (GameData::currentGameStyle != KvGameStyle::Mission) PostLoadLeaderboard();
 }
@@ -61,7 +42,7 @@ void SubGameControl::GameVSDribbleResult() {
         if (FireBaseDBManager* db = FireBaseDBManager::Instance()) db->DeconnectOtherPlay();
         // The stage number stays 0 in a race, so a win is one step.
         if (profile && won)
-            AdvanceDribbleMission(*profile, kDribbleVsWinsMission, GameData::CurrentStageNum() + 1);
+            AdvanceDailyMission(*profile, kDribbleVsWinsMission, GameData::CurrentStageNum() + 1);
     }
     SoundPop("endWhistle");
     if (profile) {
@@ -73,7 +54,7 @@ void SubGameControl::GameVSDribbleResult() {
                 GameRecordData& record = DribbleRecord(*profile);
                 record.totalEarnCoinsFromLeague = record.totalEarnCoinsFromLeague + coins;
             }
-        PayDribbleMatch(*profile, mine * KvConst::expPerPass, coins);
+        PayMatch(*profile, mine * KvConst::expPerPass, coins);
     }
     if (GameData::currentGameStyle != KvGameStyle::Mission) PostLoadLeaderboard();
 }

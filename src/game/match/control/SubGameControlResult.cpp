@@ -15,9 +15,18 @@ constexpr const char* kSingleScoreMission = "freekickSingleScore";
 constexpr const char* kVsWinsMission = "freekickVsWins";
 constexpr int kSingleWinScore = 100;  // a single match above this ends with the winner's pose
 
-// Adds `step` to a daily mission that is not complete yet; the toast tells the player when that
-// completes it.
-void AdvanceDailyMission(UserData& profile, const std::string& id, int step) {
+GameRecordData* FreekickRecord(UserData& profile) {
+    if (!profile.freekickRecord) profile.freekickRecord.emplace();
+    return &*profile.freekickRecord;
+}
+
+LeaderboardScoreEntry ToEntry(const gameservices::Score& score) {
+    return {score.userId, score.value, score.rank};
+}
+
+}  // namespace
+
+void SubGameControl::AdvanceDailyMission(UserData& profile, const std::string& id, int step) {
     if (!profile.missionDailyData) return;
     MissionDailyData::MissionState* state = profile.missionDailyData->GetMissionState(id);
     if (!state || state->IsComplete()) return;
@@ -27,21 +36,10 @@ void AdvanceDailyMission(UserData& profile, const std::string& id, int step) {
             toaster->SetSimpleMessage(l10n::Get("missionSuccess"), "openCard");
 }
 
-GameRecordData* FreekickRecord(UserData& profile) {
-    if (!profile.freekickRecord) profile.freekickRecord.emplace();
-    return &*profile.freekickRecord;
-}
-
-void PayMatch(UserData& profile, int exp, int coins) {
+void SubGameControl::PayMatch(UserData& profile, int exp, int coins) {
     profile.SetExp(profile.Exp() + exp);
     profile.AddCost(KvCostType::coin, coins);
 }
-
-LeaderboardScoreEntry ToEntry(const gameservices::Score& score) {
-    return {score.userId, score.value, score.rank};
-}
-
-}  // namespace
 
 bool SubGameControl::MissionComplete() const {
     DataClass* data = DataClass::Instance();
