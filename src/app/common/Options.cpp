@@ -1,36 +1,15 @@
 #include "app/common/Options.h"
 
-#include <charconv>
-#include <cstdlib>
+#include "app/common/ArgReader.h"
 
 namespace app {
 
-namespace {
-template <class T>
-bool ParseNumber(const std::string& s, T& out) {
-    if constexpr (std::is_floating_point_v<T>) {
-        char* end = nullptr;
-        out = static_cast<T>(std::strtod(s.c_str(), &end));
-        return !s.empty() && end && *end == 0;
-    } else {
-        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-        return ec == std::errc() && p == s.data() + s.size();
-    }
-}
-}  // namespace
-
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
     Options o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
+    ArgReader args(argc, argv, 1);
+    while (args.Next()) {
+        const std::string& a = args.Arg();
+        auto value = [&](std::string& out) { return args.Value(out, error); };
         std::string v;
         if (a == "--headless") {
             o.headless = true;

@@ -1,16 +1,16 @@
 #include "app/sim/SimOptions.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <sstream>
+
+#include "app/common/ArgReader.h"
 
 namespace sim {
 
 namespace {
 
 bool ParseInt(const std::string& s, long long lo, long long hi, long long& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && out >= lo && out <= hi;
+    return app::ParseNumber(s, out) && out >= lo && out <= hi;
 }
 
 bool ParseSkills(const std::string& s, std::vector<float>& out) {
@@ -39,7 +39,6 @@ const char* StyleName(KvGameStyle style) {
 
 std::optional<SimOptions> ParseSimOptions(int argc, const char* const* argv, std::string& error) {
     SimOptions o;
-    int i = 1;
     if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
         o.help = true;
         return o;
@@ -50,16 +49,10 @@ std::optional<SimOptions> ParseSimOptions(int argc, const char* const* argv, std
         return std::nullopt;
     }
     o.mode = command == "dribble" ? KvGameMode::Dribble : KvGameMode::Freekick;
-    for (i = 2; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
+    app::ArgReader args(argc, argv, 2);
+    while (args.Next()) {
+        const std::string& a = args.Arg();
+        auto value = [&](std::string& out) { return args.Value(out, error); };
         std::string v;
         long long n = 0;
         if (a == "--help" || a == "-h") {
