@@ -45,7 +45,7 @@ Rect Canvas::PixelRect() const {
 float Canvas::ScaleFactor() const {
     const Canvas* root = RootCanvasConst();
     if (root->renderMode == RenderMode::WorldSpace) return 1;
-    const auto* scaler = root->GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = root->Scaler();
     return scaler ? scaler->ComputeScale(root->PixelRect().Size()) : 1;
 }
 
@@ -55,6 +55,14 @@ Vec2 Canvas::CanvasToScreen(Vec2 p) const {
 
 Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
     return (screen - PixelRect().Center()) / ScaleFactor();
+}
+
+const CanvasScaler* Canvas::Scaler() const {
+    if (_scalerVersion != StructureVersion()) {
+        _scaler = GetComponent<CanvasScaler>();
+        _scalerVersion = StructureVersion();
+    }
+    return _scaler;
 }
 
 RectTransform* Canvas::OwnRect() {

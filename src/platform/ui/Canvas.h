@@ -12,6 +12,7 @@
 
 namespace engine::ui {
 
+class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -55,6 +56,10 @@ class Canvas : public Component {
     // comes or goes (StructureVersion).
     RectTransform* _rect = nullptr;
     uint64_t _rectVersion = 0;
+    // The same for the scaler a root canvas answers its scale from.
+    const CanvasScaler* Scaler() const;
+    mutable const CanvasScaler* _scaler = nullptr;
+    mutable uint64_t _scalerVersion = 0;
 };
 
 }  // namespace engine::ui
