@@ -565,6 +565,8 @@ void Animator::SendIK(const std::vector<AnimatorLayer>& layers, uint64_t serial)
     for (size_t i = 0; i < layers.size(); ++i)
         if (layers[i].Definition().ikPass) {
             static const std::string kIK = "OnAnimatorIK";
+            // Most animated objects have no IK rig: no message to make.
+            if (!_messages.Listened(gameObject(), kIK)) continue;
             _messages.Send(gameObject(), kIK, Value(static_cast<int>(i)));
             if (_runSerial != serial) return;
         }

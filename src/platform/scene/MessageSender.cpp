@@ -66,6 +66,12 @@ const MessageSender::Receivers& MessageSender::ReceiversOf(GameObject* go, const
     return *r;
 }
 
+bool MessageSender::Listened(GameObject* go, const std::string& name) {
+    for (const auto& [c, m] : *ReceiversOf(go, name).list)
+        if (c->Alive()) return true;
+    return false;
+}
+
 bool MessageSender::Send(GameObject* go, const std::string& name, const Value& arg) {
     // Held for the call: a receiver may change the object, and the next call reads it again.
     const auto list = ReceiversOf(go, name).list;

@@ -24,6 +24,8 @@ class MessageSender {
     // Calls `name` on every live component of `go` whose type declares it to the type registry,
     // with `arg` when the method takes a parameter. True when any component had it.
     bool Send(GameObject* go, const std::string& name, const Value& arg);
+    // Whether any component of `go` would take `name` now (a caller may then skip making the argument).
+    bool Listened(GameObject* go, const std::string& name);
 
   private:
     // What a type answers to one name. Registry entries never move or go away once made, but a
