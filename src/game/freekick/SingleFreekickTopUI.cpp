@@ -1,5 +1,9 @@
 #include "game/freekick/SingleFreekickTopUI.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
 #include "game/catalog/KvConst.h"
 #include "game/core/NumberFormat.h"
 #include "game/core/TypeExtension.h"
@@ -73,8 +77,20 @@ void SingleFreekickTopUI::UpdateCombo(int combo) {
 }
 
 std::string SingleFreekickTopUI::TimeText(float secondsLeft) {
-    const std::string digits = TypeExtension::ToDotString(secondsLeft, 2, 32);
-    return secondsLeft < 10.f ? "  " + digits : digits;
+    // Redrawn every frame: the clock's usual range is written directly, digit for digit what
+    // ToDotString(secondsLeft, 2, 32) writes; anything else goes through it.
+    const double v = secondsLeft;
+    if (!(v >= 0 && v < 1e6)) {
+        const std::string digits = TypeExtension::ToDotString(secondsLeft, 2, 32);
+        return secondsLeft < 10.f ? "  " + digits : digits;
+    }
+    const double whole = std::trunc(v);
+    auto fraction = static_cast<int64_t>(std::floor(std::fabs(v - whole) * 100.0));
+    if (fraction >= 100) fraction = 99;
+    char buf[48];
+    const int n = std::snprintf(buf, sizeof buf, "%s%lld<size=32>.%02lld</size>", secondsLeft < 10.f ? "  " : "",
+                                static_cast<long long>(whole), static_cast<long long>(fraction));
+    return std::string(buf, static_cast<size_t>(n));
 }
 
 void SingleFreekickTopUI::UpdateClock(float now) {

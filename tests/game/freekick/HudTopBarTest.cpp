@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
 
+#include "game/core/TypeExtension.h"
 #include "game/freekick/FreekickTopUI.h"
 #include "game/freekick/HudFixture.h"
 #include "game/freekick/SingleFreekickTopUI.h"
@@ -154,4 +158,18 @@ TEST_F(HudTest, PlainTopBarNamesThePlayerAndFollowsTheScore) {
     bar->gameObject()->SetActive(false);
     GameData::SetCurrentScore(10);
     EXPECT_EQ(score->text, "2,500");
+}
+
+// The clock writes its usual range itself: it must read exactly as the general number formatter
+// would have it, at every hundredth and at the edges where digits roll over.
+TEST(TopBarClockText, ReadsAsTheGeneralFormatterWritesIt) {
+    std::vector<float> values = {0.f,     -0.f,     0.004999f, 0.995f, 9.99f,  9.999999f, 10.f,
+                                 59.995f, 60.f,     99.999f,   100.f,  12345.67f, 999999.f, 1e6f,
+                                 -0.5f,   -12.25f,  std::numeric_limits<float>::infinity(),
+                                 std::numeric_limits<float>::quiet_NaN()};
+    for (int i = 0; i <= 80000; ++i) values.push_back(static_cast<float>(i) * 0.00091f);
+    for (float v : values) {
+        const std::string digits = TypeExtension::ToDotString(v, 2, 32);
+        EXPECT_EQ(SingleFreekickTopUI::TimeText(v), v < 10.f ? "  " + digits : digits) << "at " << v;
+    }
 }
