@@ -18,15 +18,16 @@ bool Near(const Vec3& a, const Vec3& b) {
 }  // namespace
 
 bool Canvas::IsRootCanvas() const {
-    for (const Transform* t = transform()->Parent(); t; t = t->Parent())
-        if (t->gameObject()->GetComponent<Canvas>()) return false;
-    return true;
+    return RootCanvasConst() == this;
 }
 
 const Canvas* Canvas::RootCanvasConst() const {
+    if (_root && _rootVersion == StructureVersion()) return _root;
     const Canvas* root = this;
     for (const Transform* t = transform()->Parent(); t; t = t->Parent())
         if (const Canvas* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+    _root = root;
+    _rootVersion = StructureVersion();
     return root;
 }
 

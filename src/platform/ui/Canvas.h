@@ -60,6 +60,9 @@ class Canvas : public Component {
     const CanvasScaler* Scaler() const;
     mutable const CanvasScaler* _scaler = nullptr;
     mutable uint64_t _scalerVersion = 0;
+    // And the outermost canvas above (this one when there is none), asked many times a frame.
+    mutable const Canvas* _root = nullptr;
+    mutable uint64_t _rootVersion = 0;
 };
 
 }  // namespace engine::ui

@@ -44,9 +44,29 @@ int Layer(Canvas* c) {
 // The graphics a sorting canvas draws, and the nested canvases met on the way with the one thing
 // about them the hierarchy does not tell: whether they sort on their own.
 struct CanvasUnit {
+    // A canvas group on the way up from a graphic, and how many levels up it sits.
+    struct GroupAt {
+        const CanvasGroup* group;
+        int level;
+    };
     const Canvas* unit = nullptr;
     std::vector<Graphic*> graphics;
+    std::vector<std::vector<GroupAt>> groups;  // per graphic, nearest first, as CanvasGroup walks them
     std::vector<std::pair<const Canvas*, bool>> nested;
+
+    // CanvasGroup::BlocksRaycastsAt for graphic `i`, from the groups found with it.
+    bool BlocksRaycasts(size_t i) const {
+        bool ok = true;
+        int stopAfter = -1;
+        for (const GroupAt& at : groups[i]) {
+            if (stopAfter >= 0 && at.level > stopAfter) break;
+            if (!at.group->Enabled()) continue;
+            ok = at.group->blocksRaycasts;
+            if (!ok) return false;
+            if (at.group->ignoreParentGroups) stopAfter = at.level;
+        }
+        return ok;
+    }
 
     bool NestedUnchanged() const {
         return std::all_of(nested.begin(), nested.end(),
@@ -61,15 +81,22 @@ void Collect(const GameObject* go, CanvasUnit& u) {
         if (!c->Enabled() || SortsOnItsOwn(c)) return;
     }
     for (const auto& comp : go->Components())
-        if (Graphic* g = ComponentCast<Graphic>(comp.get()); g && g->Alive() && g->IsActiveAndEnabled())
+        if (Graphic* g = ComponentCast<Graphic>(comp.get()); g && g->Alive() && g->IsActiveAndEnabled()) {
             u.graphics.push_back(g);
+            auto& groups = u.groups.emplace_back();
+            int level = 0;
+            for (const Transform* t = go->transform(); t; t = t->Parent(), ++level)
+                for (const auto& c : t->gameObject()->Components())
+                    if (const CanvasGroup* group = ComponentCast<CanvasGroup>(c.get()); group && group->Alive())
+                        groups.push_back({group, level});
+        }
     for (const Transform* child : go->transform()->Children()) Collect(child->gameObject(), u);
 }
 
 // The pointer walks every canvas tree every frame, and the trees change far less often than that:
 // what a canvas draws is kept until an object or component comes, goes, moves in the hierarchy or
 // is switched on or off (StructureVersion), or a nested canvas starts or stops sorting on its own.
-const std::vector<Graphic*>& GraphicsOf(const Canvas* unit) {
+const CanvasUnit& UnitOf(const Canvas* unit) {
     struct Cache {
         uint64_t engineId = 0, version = 0;
         std::vector<std::unique_ptr<CanvasUnit>> units;
@@ -84,16 +111,17 @@ const std::vector<Graphic*>& GraphicsOf(const Canvas* unit) {
     CanvasUnit* u = nullptr;
     for (auto& entry : cache.units)
         if (entry->unit == unit) u = entry.get();
-    if (u && u->NestedUnchanged()) return u->graphics;
+    if (u && u->NestedUnchanged()) return *u;
     if (!u) {
         cache.units.push_back(std::make_unique<CanvasUnit>());
         u = cache.units.back().get();
         u->unit = unit;
     }
     u->graphics.clear();
+    u->groups.clear();
     u->nested.clear();
     Collect(unit->gameObject(), *u);
-    return u->graphics;
+    return *u;
 }
 
 }  // namespace
@@ -178,7 +206,7 @@ std::vector<Canvas*> SortedCanvases() {
 std::vector<Graphic*> GraphicsInDrawOrder() {
     std::vector<Graphic*> out;
     for (Canvas* c : CachedSortedCanvases()) {
-        const auto& graphics = GraphicsOf(c);
+        const auto& graphics = UnitOf(c).graphics;
         out.insert(out.end(), graphics.begin(), graphics.end());
     }
     return out;
@@ -210,11 +238,12 @@ struct UnitHitTest {
         canvasPoint = r->ScreenToCanvas(s);
     }
 
-    bool Hits(const Graphic& g) const {
+    bool Hits(const CanvasUnit& unit, size_t i) const {
+        const Graphic& g = *unit.graphics[i];
         if (!root) return IsHitBy(g, screen);
         if (!g.raycastTarget || !g.IsActiveAndEnabled()) return false;
         const GameObject* go = g.gameObject();
-        if (!CanvasGroup::BlocksRaycastsAt(go)) return false;
+        if (!unit.BlocksRaycasts(i)) return false;
         const RectTransform* rt = RectTransform::Find(go);
         Vec2 local;
         if (!rt || !rt->CanvasPointToLocalPoint(*root, canvasPoint, local)) return false;
@@ -231,9 +260,9 @@ std::vector<RaycastHit> RaycastAll(Vec2 screen) {
     const auto& canvases = CachedSortedCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         const UnitHitTest test(*it, screen);
-        const auto& graphics = GraphicsOf(*it);
-        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
-            if (test.Hits(**g)) hits.push_back({*g, *it});
+        const CanvasUnit& unit = UnitOf(*it);
+        for (size_t i = unit.graphics.size(); i-- > 0;)
+            if (test.Hits(unit, i)) hits.push_back({unit.graphics[i], *it});
     }
     return hits;
 }
@@ -245,9 +274,9 @@ GameObject* RaycastTop(Vec2 screen) {
     const auto& canvases = CachedSortedCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         const UnitHitTest test(*it, screen);
-        const auto& graphics = GraphicsOf(*it);
-        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
-            if (test.Hits(**g)) return (*g)->gameObject();
+        const CanvasUnit& unit = UnitOf(*it);
+        for (size_t i = unit.graphics.size(); i-- > 0;)
+            if (test.Hits(unit, i)) return unit.graphics[i]->gameObject();
     }
     return nullptr;
 }

@@ -90,4 +90,32 @@ TEST_F(RaycastCache, MovesOfARectItsParentOrTheCanvasShowInTheNextRaycast) {
     EXPECT_EQ(RaycastTop(centre), nullptr) << "scaled to nothing";
 }
 
+// Canvas groups above a graphic are kept with it; their switches are read on every raycast, and a
+// group that ignores its parents shields the graphic from the groups above it.
+TEST_F(RaycastCache, CanvasGroupsAboveAGraphicAreReadEveryTime) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* panel = MakeStretched(canvas, "panel");
+    RectTransform* inner = MakeStretched(panel, "inner");
+    Image* button = MakeImage(inner, "button", Vec2(0), Vec2(100, 100));
+    const Vec2 at = CentreOf(button);
+    auto* outer = panel->gameObject()->AddComponent<CanvasGroup>();
+    ASSERT_EQ(RaycastTop(at), button->gameObject());
+
+    outer->blocksRaycasts = false;
+    EXPECT_EQ(RaycastTop(at), nullptr) << "a group two levels up lets the pointer through";
+    auto* near = inner->gameObject()->AddComponent<CanvasGroup>();
+    EXPECT_EQ(RaycastTop(at), nullptr) << "a nearer group that blocks does not override the one above";
+    near->ignoreParentGroups = true;
+    EXPECT_EQ(RaycastTop(at), button->gameObject()) << "the groups above no longer count";
+    near->blocksRaycasts = false;
+    EXPECT_EQ(RaycastTop(at), nullptr);
+    near->SetEnabled(false);
+    outer->blocksRaycasts = true;
+    EXPECT_EQ(RaycastTop(at), button->gameObject()) << "a disabled group counts for nothing";
+    engine->DestroyImmediate(near);
+    outer->blocksRaycasts = false;
+    EXPECT_EQ(RaycastTop(at), nullptr);
+    ASSERT_EQ(RaycastAll(at).size(), 0u);
+}
+
 }  // namespace
