@@ -565,8 +565,13 @@ void Animator::SendIK(const std::vector<AnimatorLayer>& layers, uint64_t serial)
     for (size_t i = 0; i < layers.size(); ++i)
         if (layers[i].Definition().ikPass) {
             static const std::string kIK = "OnAnimatorIK";
-            // Most animated objects have no IK rig: no message to make.
-            if (!_messages.Listened(gameObject(), kIK)) continue;
+            // Most animated objects have no IK rig: no message to make. Who listens changes only
+            // with the structure.
+            if (_ikCheckedAt != StructureVersion()) {
+                _ikHeard = _messages.Listened(gameObject(), kIK);
+                _ikCheckedAt = StructureVersion();
+            }
+            if (!_ikHeard) continue;
             _messages.Send(gameObject(), kIK, Value(static_cast<int>(i)));
             if (_runSerial != serial) return;
         }

@@ -181,7 +181,9 @@ class Animator : public Component, private AnimatorLayerHost, private PoseSource
     Engine* _engine = nullptr;
     HookId _hook = 0;
     MessageSender _messages;
-    mutable std::vector<ClipTargets> _clipTargets;  // of the clips of _controller  // events and the IK callback go to the same few receivers every frame
+    mutable std::vector<ClipTargets> _clipTargets;  // of the clips of _controller
+    uint64_t _ikCheckedAt = 0;  // StructureVersion when _ikHeard was read
+    bool _ikHeard = false;  // events and the IK callback go to the same few receivers every frame
 };
 
 }  // namespace engine
