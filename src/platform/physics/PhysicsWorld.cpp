@@ -7,6 +7,7 @@
 
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Geometry.h"
+#include "platform/physics/PairDispatcher.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace physics {
@@ -89,7 +90,7 @@ WorldShape ShapeInBody(const Collider* c, const Rigidbody* body) {
 
 PhysicsWorld::PhysicsWorld(engine::Engine& engine) : _engine(engine) {
     _config = std::make_unique<btDefaultCollisionConfiguration>();
-    _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
+    _dispatcher = std::make_unique<detail::PairDispatcher>(_config.get());
     _broadphase = std::make_unique<btDbvtBroadphase>();
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
@@ -194,6 +195,7 @@ void PhysicsWorld::AddObject(btCollisionObject* o, const Owner& owner, bool rigi
 }
 
 void PhysicsWorld::RemoveObject(btCollisionObject* o, bool rigid) {
+    _dispatcher->Forget();
     if (rigid)
         _world->removeRigidBody(static_cast<btRigidBody*>(o));
     else
@@ -483,12 +485,15 @@ void PhysicsWorld::Step(float dt) {
             ApplyForces(b, dt);
     }
     _world->stepSimulation(dt, 0, dt);
+    _dispatcher->EndSimulationPass();
     _scratchBodies.assign(_bodies.begin(), _bodies.end());
     for (auto* b : _scratchBodies) WriteBack(b);
     SyncAttachedTriggers();
     // Contacts and trigger overlaps for the positions just computed (the step's own pass saw the
     // positions before it).
+    _dispatcher->BeginReportPass();
     _world->performDiscreteCollisionDetection();
+    _dispatcher->EndReportPass();
     Report();
 }
 

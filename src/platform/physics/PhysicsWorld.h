@@ -26,6 +26,9 @@ namespace physics {
 
 class Collider;
 class Rigidbody;
+namespace detail {
+class PairDispatcher;
+}
 
 class PhysicsWorld {
 public:
@@ -123,7 +126,7 @@ private:
     std::unordered_map<const btCollisionObject*, std::unique_ptr<Owner>> _owners;
 
     std::unique_ptr<btCollisionConfiguration> _config;
-    std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    std::unique_ptr<detail::PairDispatcher> _dispatcher;
     std::unique_ptr<btBroadphaseInterface> _broadphase;
     std::unique_ptr<btConstraintSolver> _solver;
     std::unique_ptr<btDiscreteDynamicsWorld> _world;
