@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -389,7 +390,19 @@ void PhysicsWorld::SyncCollider(Collider* c, Rigidbody* body) {
         c->_builtBody = body;
         return;
     }
+    // Most colliders stand still: one that has neither moved nor changed since it was last brought
+    // up to date has nothing to do. The version is read clean (Shape below cleans the transform), so
+    // any change since bumps it.
+    Collider::ShapeInputs in;
+    const bool comparable = c->GetShapeInputs(in);
+    if (comparable && c->_object && body == c->_builtBody && c->isTrigger == c->_builtTrigger &&
+        c->transform()->WorldVersion() == c->_syncedVersion && std::memcmp(&in, &c->_syncedInputs, sizeof in) == 0)
+        return;
     const WorldShape s = c->Shape();
+    if (comparable) {
+        c->_syncedVersion = c->transform()->WorldVersion();
+        c->_syncedInputs = in;
+    }
     if (!c->_object || !SameDimensions(s, c->_builtShape) || c->isTrigger != c->_builtTrigger ||
         body != c->_builtBody) {
         DestroyColliderObjects(c);
