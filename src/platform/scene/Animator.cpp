@@ -369,7 +369,7 @@ double Animator::StateSpeed(const AnimatorState& s) const {
 
 bool Animator::FireEvent(const AnimationEvent& e) {
     const uint64_t serial = _runSerial;
-    gameObject()->SendMessage(e.functionName, e.argument);
+    _messages.Send(gameObject(), e.functionName, e.argument);
     return _runSerial == serial;
 }
 
@@ -462,7 +462,8 @@ void Animator::Step(float seconds) {
     if (any) WritePose(total);
     for (size_t i = 0; i < layers->size(); ++i)
         if ((*layers)[i].Definition().ikPass) {
-            gameObject()->SendMessage("OnAnimatorIK", Value(static_cast<int>(i)));
+            static const std::string kIK = "OnAnimatorIK";
+            _messages.Send(gameObject(), kIK, Value(static_cast<int>(i)));
             if (_runSerial != serial) return;
         }
 }

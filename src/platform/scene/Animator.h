@@ -24,6 +24,7 @@
 #include "platform/scene/AnimatorController.h"
 #include "platform/scene/AnimatorLayer.h"
 #include "platform/scene/AnimatorTypes.h"
+#include "platform/scene/MessageSender.h"
 
 namespace engine {
 
@@ -166,6 +167,7 @@ class Animator : public Component, private AnimatorLayerHost, private PoseSource
     bool _enabledBefore = false;
     Engine* _engine = nullptr;
     HookId _hook = 0;
+    MessageSender _messages;  // events and the IK callback go to the same few receivers every frame
 };
 
 }  // namespace engine

@@ -277,6 +277,27 @@ TEST_F(AnimatorTest, EventsReachComponentsOfTheSameObjectWithTheirArgument) {
     EXPECT_TRUE(onChild->log.empty()) << "children are not told";
 }
 
+// The animator keeps who answers an event between frames: receivers that come and go must still
+// be seen, and one added by a handler waits for the next pass, as with a plain SendMessage.
+TEST_F(AnimatorTest, EventReceiversThatComeAndGoAreSeenOnTheNextPass) {
+    Animator* a = Make(Controller(R"({"states": [{"name": "s", "clip": {"length": 1, "loop": true,
+        "events": [{"time": 0.5, "function": "Mark", "argument": "tick"}]}}]})"));
+    GameObject* go = a->gameObject();
+    a->Step(0.6f);
+    Receiver* late = nullptr;
+    receiver->onCall = [&](const std::string&) {
+        if (!late) late = go->AddComponent<Receiver>();
+    };
+    a->Step(1.f);
+    ASSERT_NE(late, nullptr);
+    EXPECT_TRUE(late->log.empty()) << "added while the event was being sent";
+    a->Step(1.f);
+    EXPECT_EQ(late->log, Strings{"tick"});
+    Engine::Current().DestroyImmediate(receiver);
+    a->Step(1.f);
+    EXPECT_EQ(late->log, (Strings{"tick", "tick"}));
+}
+
 TEST_F(AnimatorTest, AHandlerThatChangesTheAnimatorEndsTheStep) {
     Animator* a = Make(Controller(kTicks));
     receiver->onCall = [&](const std::string& s) {
