@@ -55,9 +55,11 @@ const MessageSender::Receivers& MessageSender::ReceiversOf(GameObject* go, const
     }
     if (r->list && r->version == StructureVersion()) return *r;
     auto list = std::make_shared<std::vector<std::pair<Component*, const MethodInfo*>>>();
-    for (const auto& c : go->Components())
-        if (c->Alive())
-            if (const MethodInfo* m = MethodOf(typeid(*c), name)) list->emplace_back(c.get(), m);
+    for (const auto& c : go->Components()) {
+        Component& comp = *c;
+        if (comp.Alive())
+            if (const MethodInfo* m = MethodOf(typeid(comp), name)) list->emplace_back(&comp, m);
+    }
     r->list = std::move(list);
     r->version = StructureVersion();
     return *r;
