@@ -538,6 +538,7 @@ void PhysicsWorld::Report() {
             if (pt.getDistance() > (trigger ? 0.f : kContactSlop)) continue;
             const bool flip = c1->_serial < c0->_serial;
             TouchPoint& p = points.emplace_back();
+            p.order = points.size();
             p.a = flip ? c1 : c0;
             p.b = flip ? c0 : c1;
             p.key = {p.a->_serial, p.b->_serial};
@@ -550,9 +551,12 @@ void PhysicsWorld::Report() {
             }
         }
     }
-    // Stable: a pair's contacts stay in manifold order.
-    std::stable_sort(points.begin(), points.end(),
-                     [](const TouchPoint& x, const TouchPoint& y) { return x.key < y.key; });
+    // A pair's contacts stay in manifold order. Sorted in place: a stable sort would take a buffer
+    // from the heap every step.
+    const auto before = [](const TouchPoint& x, const TouchPoint& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    };
+    if (!std::is_sorted(points.begin(), points.end(), before)) std::sort(points.begin(), points.end(), before);
 
     // Merge the pairs touching now with those touching before, both in key order. A pair that goes
     // on touching keeps its entry; its contacts are only ever read on the step it begins.

@@ -78,6 +78,7 @@ private:
     // One manifold point that counts as touching, as Report gathers them.
     struct TouchPoint {
         PairKey key{0, 0};
+        size_t order = 0;  // manifold order, which a pair's contacts keep
         Collider* a = nullptr;
         Collider* b = nullptr;
         bool trigger = false;

@@ -32,14 +32,19 @@ struct Bare {
             delete o;
         }
     }
-    btRigidBody* Add(btCollisionShape* shape, const btVector3& at, float mass) {
+    btRigidBody* Add(btCollisionShape* shape, const btVector3& at, float mass, int flags = 0) {
         shapes.emplace_back(shape);
         btVector3 inertia(0, 0, 0);
         if (mass > 0) shape->calculateLocalInertia(mass, inertia);
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
         info.m_startWorldTransform.setOrigin(at);
         auto* body = new btRigidBody(info);
-        world->addRigidBody(body);
+        if (flags) {
+            body->setCollisionFlags(body->getCollisionFlags() | flags);
+            body->setActivationState(DISABLE_DEACTIVATION);
+        }
+        // Everything meets everything, as in the physics world (which filters pairs itself).
+        world->addRigidBody(body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         return body;
     }
     void Remove(btRigidBody* body) {
@@ -47,6 +52,7 @@ struct Bare {
         world->removeRigidBody(body);
         delete body;
     }
+    // Returns how many pairs the simulation pass left alone.
     int Step() {
         world->stepSimulation(0.02f, 0, 0.02f);
         int skipped = 0;
@@ -96,7 +102,8 @@ struct Bare {
 };
 
 // Balls fall onto a ground box, bounce, roll into a capsule post and a box that slides over the
-// ground (two boxes: never left alone), one is teleported and one taken out midway.
+// ground (two boxes: several points a step), one is teleported and one taken out midway; a trigger
+// box stands over the ground and is moved by hand now and then.
 struct Scene {
     explicit Scene(bool ours) : w(ours) {
         w.Add(new btBoxShape(btVector3(10, 0.5f, 10)), btVector3(0, -0.5f, 0), 0);
@@ -108,8 +115,16 @@ struct Scene {
         other->setLinearVelocity(btVector3(0, 0, -2));
         slider = w.Add(new btBoxShape(btVector3(0.3f, 0.3f, 0.3f)), btVector3(-3, 0.31f, 0), 2);
         slider->setLinearVelocity(btVector3(4, 0, 0));
+        trigger = w.Add(new btBoxShape(btVector3(0.5f, 0.4f, 0.5f)), btVector3(1, 0.3f, 0.5f), 0,
+                        btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_KINEMATIC_OBJECT);
     }
     int Step(int i) {
+        if (i % 50 == 25) {
+            btTransform t = trigger->getWorldTransform();
+            t.setOrigin(t.getOrigin() + btVector3(0.07f, 0, -0.05f));
+            trigger->setWorldTransform(t);
+            w.world->updateSingleAabb(trigger);
+        }
         if (i == 120) {
             btTransform t = ball->getWorldTransform();
             t.setOrigin(btVector3(-2, 0.5f, -1));
@@ -126,6 +141,7 @@ struct Scene {
     btRigidBody* ball = nullptr;
     btRigidBody* other = nullptr;
     btRigidBody* slider = nullptr;
+    btRigidBody* trigger = nullptr;
 };
 
 TEST(PairDispatcher, LeavingUnmovedPairsAloneChangesNothing) {
@@ -136,8 +152,9 @@ TEST(PairDispatcher, LeavingUnmovedPairsAloneChangesNothing) {
         skipped += ours.Step(i);
         ASSERT_EQ(plain.w.State(), ours.w.State()) << "step " << i;
     }
-    // The balls rest and roll on the ground for most of the run: their pairs were left alone.
-    EXPECT_GT(skipped, 200);
+    // The balls roll on the ground and the trigger stands still between its moves for most of the
+    // run: their pairs were left alone.
+    EXPECT_GT(skipped, 400);
 }
 
 }  // namespace
