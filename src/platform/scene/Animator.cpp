@@ -1,9 +1,12 @@
 #include "platform/scene/Animator.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/engine/ContentError.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
 #include "platform/scene/AnimatorHash.h"
 
 namespace engine {
@@ -27,6 +30,7 @@ void Animator::Bind() const {
 }
 
 void Animator::BuildRuntime() const {
+    _clipTargets.clear();  // they point into the clips of the controller
     _layers = std::make_shared<Layers>();
     _params.clear();
     if (!_controller) return;
@@ -435,6 +439,96 @@ void Animator::WritePose(const AnimationPose& pose) {
     SendBlendShapes(pose, gameObject());
 }
 
+namespace {
+
+Vec3 SampleAxes(const AnimationCurve (&c)[3], float t, Vec3 v) {
+    for (int a = 0; a < 3; ++a)
+        if (!c[a].Empty()) v[a] = c[a].Evaluate(t);
+    return v;
+}
+
+// Whether `t` is still what `path` names below `root` (objects may be renamed without the
+// structure changing).
+bool StillAt(const Transform* t, const Transform* root, const std::string& path) {
+    size_t end = path.size();
+    while (true) {
+        const size_t slash = path.rfind('/', end == 0 ? std::string::npos : end - 1);
+        const size_t start = (slash == std::string::npos || slash >= end) ? 0 : slash + 1;
+        if (!t || t == root) return false;
+        if (std::string_view(t->gameObject()->Name()) != std::string_view(path).substr(start, end - start))
+            return false;
+        t = t->Parent();
+        if (start == 0) return t == root;
+        end = start - 1;
+    }
+}
+
+}  // namespace
+
+const Animator::ClipTargets& Animator::TargetsOf(const AnimationClip& clip) {
+    ClipTargets* k = nullptr;
+    for (ClipTargets& e : _clipTargets)
+        if (e.clip == &clip) k = &e;
+    if (k && k->version == StructureVersion()) {
+        bool same = true;
+        for (size_t i = 0; same && i < k->transforms.size(); ++i)
+            if (Transform* t = k->transforms[i]; t && !clip.transforms[i].path.empty())
+                same = StillAt(t, transform(), clip.transforms[i].path);
+        if (same) return *k;
+    }
+    if (!k) {
+        _clipTargets.emplace_back();
+        k = &_clipTargets.back();
+        k->clip = &clip;
+    }
+    k->version = StructureVersion();
+    k->direct = true;
+    k->floats.clear();
+    k->transforms.clear();
+    for (const FloatCurveBinding& b : clip.curves) {
+        if (b.IsBlendShape()) k->direct = false;
+        const int i = _controller->FindParameter(b.name);
+        k->floats.push_back(Param(i, AnimatorParameterType::Float) ? i : -1);
+    }
+    for (size_t i = 0; i < k->floats.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (k->floats[i] >= 0 && k->floats[i] == k->floats[j]) k->direct = false;
+    for (const TransformCurves& tc : clip.transforms) {
+        Transform* t = FindAnimatedTransform(gameObject(), tc.path);
+        for (Transform* other : k->transforms)
+            if (t && other == t) k->direct = false;
+        k->transforms.push_back(t);
+    }
+    return *k;
+}
+
+// One layer playing one clip, no fade, nothing left over from a state left in the step: the pose
+// would hold the clip's values over the current ones, so they are written as they are sampled.
+bool Animator::StepDirect(AnimatorLayer& layer) {
+    if (layer.LeftInStep() || layer.Transition()) return false;
+    const StatePlayback& cur = layer.Current();
+    const AnimationClip* a = layer.Definition().states[static_cast<size_t>(cur.state)].clip.get();
+    if (!a) return true;  // nothing animated, nothing to write
+    const ClipTargets& k = TargetsOf(*a);
+    if (!k.direct) return false;
+    const float time = a->LocalTime(cur.time);
+    for (size_t i = 0; i < a->curves.size(); ++i)
+        if (k.floats[i] >= 0) _params[static_cast<size_t>(k.floats[i])].f = a->curves[i].curve.Evaluate(time);
+    for (size_t i = 0; i < a->transforms.size(); ++i) {
+        Transform* t = k.transforms[i];
+        if (!t) continue;
+        const TransformCurves& tc = a->transforms[i];
+        if (tc.PositionAxes()) t->SetLocalPosition(SampleAxes(tc.position, time, t->LocalPosition()));
+        if (tc.HasRotation()) {
+            const bool all = !tc.rotation[0].Empty() && !tc.rotation[1].Empty() && !tc.rotation[2].Empty();
+            const Vec3 base = all ? Vec3(0) : QuatToEuler(t->LocalRotation());
+            t->SetLocalRotation(EulerToQuat(SampleAxes(tc.rotation, time, base)));
+        }
+        if (tc.ScaleAxes()) t->SetLocalScale(SampleAxes(tc.scale, time, t->LocalScale()));
+    }
+    return true;
+}
+
 void Animator::Step(float seconds) {
     Bind();
     if (!_controller) return;
@@ -446,6 +540,10 @@ void Animator::Step(float seconds) {
     for (auto& layer : *layers) {
         layer.Step(dt, *this);
         if (_runSerial != serial) return;
+    }
+    if (layers->size() == 1 && StepDirect(layers->front())) {
+        SendIK(*layers, serial);
+        return;
     }
     AnimationPose total;
     bool any = false;
@@ -460,8 +558,12 @@ void Animator::Step(float seconds) {
         any = true;
     }
     if (any) WritePose(total);
-    for (size_t i = 0; i < layers->size(); ++i)
-        if ((*layers)[i].Definition().ikPass) {
+    SendIK(*layers, serial);
+}
+
+void Animator::SendIK(const std::vector<AnimatorLayer>& layers, uint64_t serial) {
+    for (size_t i = 0; i < layers.size(); ++i)
+        if (layers[i].Definition().ikPass) {
             static const std::string kIK = "OnAnimatorIK";
             _messages.Send(gameObject(), kIK, Value(static_cast<int>(i)));
             if (_runSerial != serial) return;

@@ -140,6 +140,19 @@ class Animator : public Component, private AnimatorLayerHost, private PoseSource
     bool StartState(int layer, int state, bool fade, double duration, double time);
     AnimatorStateInfo Info(const AnimatorLayer& layer, const StatePlayback& p) const;
     bool EvaluateLayer(AnimatorLayer& layer, AnimationPose& out);
+    // Where a clip's curves go on this object, found once per clip and object structure.
+    struct ClipTargets {
+        const AnimationClip* clip = nullptr;
+        uint64_t version = 0;  // StructureVersion when found
+        // No blend shapes and every property driven once: the sampled values can go straight to
+        // their targets, with no pose in between.
+        bool direct = false;
+        std::vector<int> floats;             // per curve: the float parameter it drives, or -1
+        std::vector<Transform*> transforms;  // per transform entry: its object, or null
+    };
+    const ClipTargets& TargetsOf(const AnimationClip& clip);
+    bool StepDirect(AnimatorLayer& layer);
+    void SendIK(const std::vector<AnimatorLayer>& layers, uint64_t serial);
     void WritePose(const AnimationPose& pose);
     void StopHook();
 
@@ -167,7 +180,8 @@ class Animator : public Component, private AnimatorLayerHost, private PoseSource
     bool _enabledBefore = false;
     Engine* _engine = nullptr;
     HookId _hook = 0;
-    MessageSender _messages;  // events and the IK callback go to the same few receivers every frame
+    MessageSender _messages;
+    mutable std::vector<ClipTargets> _clipTargets;  // of the clips of _controller  // events and the IK callback go to the same few receivers every frame
 };
 
 }  // namespace engine

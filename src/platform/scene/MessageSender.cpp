@@ -48,7 +48,10 @@ const MethodInfo* MessageSender::MethodOf(const std::type_info& type, const std:
 const MessageSender::Receivers& MessageSender::ReceiversOf(GameObject* go, const std::string& name) {
     Receivers* r = nullptr;
     for (Receivers& e : _receivers)
-        if (e.object == go && e.name == name) r = &e;
+        if (e.object == go && e.name == name) {
+            r = &e;
+            break;
+        }
     if (!r) {
         _receivers.push_back({name, go, 0, nullptr});
         r = &_receivers.back();

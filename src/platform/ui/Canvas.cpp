@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Object.h"
 #include "platform/ui/CameraView.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
@@ -44,7 +45,7 @@ Rect Canvas::PixelRect() const {
 float Canvas::ScaleFactor() const {
     const Canvas* root = RootCanvasConst();
     if (root->renderMode == RenderMode::WorldSpace) return 1;
-    const auto* scaler = root->GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = root->Scaler();
     return scaler ? scaler->ComputeScale(root->PixelRect().Size()) : 1;
 }
 
@@ -56,8 +57,24 @@ Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
     return (screen - PixelRect().Center()) / ScaleFactor();
 }
 
+const CanvasScaler* Canvas::Scaler() const {
+    if (_scalerVersion != StructureVersion()) {
+        _scaler = GetComponent<CanvasScaler>();
+        _scalerVersion = StructureVersion();
+    }
+    return _scaler;
+}
+
+RectTransform* Canvas::OwnRect() {
+    if (!_rect || _rectVersion != StructureVersion()) {
+        _rect = RectTransform::Of(gameObject());
+        _rectVersion = StructureVersion();
+    }
+    return _rect;
+}
+
 void Canvas::Refresh() {
-    RectTransform* rt = RectTransform::Of(gameObject());
+    RectTransform* rt = OwnRect();
     if (!IsRootCanvas() || renderMode == RenderMode::WorldSpace) {
         rt->SetDriven(false);
         return;
@@ -96,8 +113,25 @@ void Canvas::Place(float scale, const Rect& pixels) {
 void Canvas::ForceUpdateCanvases() {
     Engine* e = Engine::TryCurrent();
     if (!e) return;
-    for (Canvas* c : e->FindObjectsOfType<Canvas>(true))
-        if (c->IsRootCanvas()) c->Refresh();
+    // Every pointer asks for this each frame, and canvases come and go far less often: the list is
+    // kept until a component or object comes, goes or moves (StructureVersion), and whether each
+    // still counts is asked again as a search would.
+    struct Cache {
+        uint64_t engineId = 0, version = 0;
+        std::vector<Canvas*> canvases;
+    };
+    static Cache cache;
+    if (cache.engineId != e->Id() || cache.version != StructureVersion()) {
+        cache.engineId = e->Id();
+        cache.version = StructureVersion();
+        cache.canvases = e->FindObjectsOfType<Canvas>(true);
+    }
+    // A refresh may give a canvas its rect (a new component): the list read here stays as it was.
+    const size_t n = cache.canvases.size();
+    for (size_t i = 0; i < n; ++i) {
+        Canvas* c = cache.canvases[i];
+        if (Engine::Findable(c, true) && c->IsRootCanvas()) c->Refresh();
+    }
 }
 
 void Canvas::Awake() {

@@ -3,6 +3,7 @@
 // the screen size divided by the scale factor, so the designer lays screens out in reference units.
 // An overlay canvas sits in pixel space (world units are pixels); a camera canvas is placed in front
 // of its camera so that it fills the view; a world canvas is an ordinary object in the scene.
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -11,6 +12,7 @@
 
 namespace engine::ui {
 
+class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -48,6 +50,16 @@ class Canvas : public Component {
   private:
     const Canvas* RootCanvasConst() const;
     void Place(float scale, const Rect& pixels);
+    RectTransform* OwnRect();
+
+    // Every pointer refreshes the canvases each frame: the canvas's rect is kept until a component
+    // comes or goes (StructureVersion).
+    RectTransform* _rect = nullptr;
+    uint64_t _rectVersion = 0;
+    // The same for the scaler a root canvas answers its scale from.
+    const CanvasScaler* Scaler() const;
+    mutable const CanvasScaler* _scaler = nullptr;
+    mutable uint64_t _scalerVersion = 0;
 };
 
 }  // namespace engine::ui

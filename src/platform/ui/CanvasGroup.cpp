@@ -9,8 +9,10 @@ template <class F>
 void ForEachGroup(const GameObject* go, F&& visit) {
     for (const Transform* t = go ? go->transform() : nullptr; t; t = t->Parent()) {
         bool stop = false;
-        for (auto* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
+        // Walked for every pointer hit test: the components are read in place, not copied out.
+        for (const auto& c : t->gameObject()->Components()) {
+            const CanvasGroup* g = ComponentCast<CanvasGroup>(c.get());
+            if (!g || !g->Alive() || !g->Enabled()) continue;
             if (!visit(*g)) return;
             stop = stop || g->ignoreParentGroups;
         }

@@ -6,6 +6,16 @@
 namespace engine::ui {
 
 float CanvasScaler::ComputeScale(Vec2 pixels) const {
+    Memo& m = _memo;
+    if (m.valid && m.mode == uiScaleMode && m.match == screenMatchMode && m.factor == scaleFactor &&
+        m.blend == matchWidthOrHeight && m.reference == referenceResolution && m.pixels == pixels)
+        return m.scale;
+    m = {true, uiScaleMode, screenMatchMode, scaleFactor, matchWidthOrHeight, referenceResolution, pixels,
+         Compute(pixels)};
+    return m.scale;
+}
+
+float CanvasScaler::Compute(Vec2 pixels) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || pixels.x <= 0 || pixels.y <= 0) return 1;
     const float sx = pixels.x / referenceResolution.x, sy = pixels.y / referenceResolution.y;

@@ -22,6 +22,20 @@ class CanvasScaler : public Component {
 
     // Canvas units to pixels for a canvas covering `pixels`.
     float ComputeScale(Vec2 pixels) const;
+
+  private:
+    float Compute(Vec2 pixels) const;
+    // The last answer and what it was worked out from: canvases ask many times a frame for the
+    // same screen, and the blend goes through a logarithm and a power.
+    struct Memo {
+        bool valid = false;
+        ScaleMode mode{};
+        ScreenMatchMode match{};
+        float factor = 0, blend = 0;
+        Vec2 reference{0}, pixels{0};
+        float scale = 1;
+    };
+    mutable Memo _memo;
 };
 
 }  // namespace engine::ui

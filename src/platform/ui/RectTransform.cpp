@@ -238,14 +238,7 @@ bool RectTransform::ScreenPointToLocalPoint(Vec2 screen, Vec2& local) const {
     Canvas* root = RootCanvas();
     if (!root) return false;
     root->Refresh();
-    if (root->IsScreenSpace()) {
-        const Mat4 rel =
-            glm::inverse(root->transform()->LocalToWorldMatrix()) * transform()->LocalToWorldMatrix();
-        if (std::abs(glm::determinant(rel)) < 1e-12f) return false;  // scaled to nothing
-        const Vec2 c = root->ScreenToCanvas(screen);
-        local = XY(Vec3(glm::inverse(rel) * Vec4(c, 0, 1)));
-        return true;
-    }
+    if (root->IsScreenSpace()) return CanvasPointToLocalPoint(*root, root->ScreenToCanvas(screen), local);
     const auto view = ResolveCamera(root->worldCamera.Get());
     if (!view) return false;
     Vec3 origin, dir;
@@ -258,6 +251,22 @@ bool RectTransform::ScreenPointToLocalPoint(Vec2 screen, Vec2& local) const {
     const float dist = glm::dot(n, p0 - origin) / denom;
     if (dist < 0) return false;
     local = XY(t->InverseTransformPoint(origin + dir * dist));
+    return true;
+}
+
+bool RectTransform::CanvasPointToLocalPoint(const Canvas& root, Vec2 c, Vec2& local) const {
+    CanvasInverse& k = _canvasInverse;
+    const Transform* rootT = root.transform();
+    if (k.root != rootT || k.rootVersion != rootT->WorldVersion() || k.ownVersion != transform()->WorldVersion()) {
+        const Mat4 rel = glm::inverse(rootT->LocalToWorldMatrix()) * transform()->LocalToWorldMatrix();
+        k.root = rootT;
+        k.rootVersion = rootT->WorldVersion();
+        k.ownVersion = transform()->WorldVersion();
+        k.flat = std::abs(glm::determinant(rel)) < 1e-12f;
+        if (!k.flat) k.inverse = glm::inverse(rel);
+    }
+    if (k.flat) return false;
+    local = XY(Vec3(k.inverse * Vec4(c, 0, 1)));
     return true;
 }
 

@@ -5,6 +5,7 @@
 // layout writes the local position, and a position written by anyone else (a tween, SetParent) is
 // read back into the anchored position the next time the rect is used.
 #include <array>
+#include <cstdint>
 
 #include "platform/engine/Component.h"
 #include "platform/ui/Rect.h"
@@ -64,6 +65,9 @@ class RectTransform : public Component {
     // The point of this rect's plane under a screen point, in local space; false when none.
     bool ScreenPointToLocalPoint(Vec2 screen, Vec2& local) const;
     bool ContainsScreenPoint(Vec2 screen) const;
+    // The same for a screen-space root canvas `root` of this rect, already refreshed, and a point
+    // already in its plane (Canvas::ScreenToCanvas): what a pointer asks of many rects at once.
+    bool CanvasPointToLocalPoint(const Canvas& root, Vec2 canvasPoint, Vec2& local) const;
 
     // Recomputes this rect's position and those of the rects below it.
     void ForceUpdateLayout() { ApplyLayout(); }
@@ -88,6 +92,15 @@ class RectTransform : public Component {
     mutable bool _synced = false;
     mutable Vec2 _writtenXY{0}, _writtenRef{0};
     mutable const Transform* _writtenParent = nullptr;
+    // From the root canvas's plane into this rect's, kept while neither has moved (world versions
+    // never come back): pointers ask every frame, and rects mostly stand still.
+    struct CanvasInverse {
+        const Transform* root = nullptr;
+        uint64_t rootVersion = 0, ownVersion = 0;
+        bool flat = false;  // scaled to nothing
+        Mat4 inverse{1};
+    };
+    mutable CanvasInverse _canvasInverse;
 };
 
 }  // namespace engine::ui

@@ -102,7 +102,9 @@ GameObject* RaycastHit::gameObject() const {
     return graphic ? graphic->gameObject() : nullptr;
 }
 
-std::vector<Canvas*> SortedCanvases() {
+namespace {
+
+std::vector<Canvas*> SortCanvases(const std::vector<Canvas*>& canvases) {
     // The hierarchy path is only the last tie-break, and building it walks every sibling list up to
     // the scene: it is made only for canvases that tie on layer and sorting order.
     struct Entry {
@@ -115,7 +117,7 @@ std::vector<Canvas*> SortedCanvases() {
         }
     };
     std::vector<Entry> entries;
-    for (Canvas* c : Engine::Current().FindObjectsOfType<Canvas>())
+    for (Canvas* c : canvases)
         if (SortsOnItsOwn(c)) entries.push_back({c, Layer(c), {}});
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -129,9 +131,53 @@ std::vector<Canvas*> SortedCanvases() {
     return out;
 }
 
+// The pointer asks for the canvas order every frame and it changes far less often: it is sorted
+// again when a component or object comes, goes, moves or is switched (StructureVersion), or when
+// one of the things the order rests on that the hierarchy does not tell changed: a canvas's sorting
+// order, whether it overrides the sorting, and the layer of each sorting canvas (its root's render
+// mode and camera).
+const std::vector<Canvas*>& CachedSortedCanvases() {
+    struct Seen {
+        Canvas* canvas;
+        int sortingOrder;
+        bool overrideSorting;
+    };
+    struct Cache {
+        uint64_t engineId = 0, version = 0;
+        std::vector<Seen> seen;
+        std::vector<Canvas*> sorted;
+        std::vector<int> layers;
+    };
+    static Cache cache;
+    const Engine& e = Engine::Current();
+    bool valid = cache.engineId == e.Id() && cache.version == StructureVersion();
+    for (size_t i = 0; valid && i < cache.seen.size(); ++i) {
+        const Seen& s = cache.seen[i];
+        valid = Engine::Findable(s.canvas, false) && s.canvas->sortingOrder == s.sortingOrder &&
+                s.canvas->overrideSorting == s.overrideSorting;
+    }
+    for (size_t i = 0; valid && i < cache.sorted.size(); ++i) valid = Layer(cache.sorted[i]) == cache.layers[i];
+    if (valid) return cache.sorted;
+    cache.engineId = e.Id();
+    cache.version = StructureVersion();
+    const std::vector<Canvas*> canvases = e.FindObjectsOfType<Canvas>();
+    cache.seen.clear();
+    for (Canvas* c : canvases) cache.seen.push_back({c, c->sortingOrder, c->overrideSorting});
+    cache.sorted = SortCanvases(canvases);
+    cache.layers.clear();
+    for (Canvas* c : cache.sorted) cache.layers.push_back(Layer(c));
+    return cache.sorted;
+}
+
+}  // namespace
+
+std::vector<Canvas*> SortedCanvases() {
+    return CachedSortedCanvases();
+}
+
 std::vector<Graphic*> GraphicsInDrawOrder() {
     std::vector<Graphic*> out;
-    for (Canvas* c : SortedCanvases()) {
+    for (Canvas* c : CachedSortedCanvases()) {
         const auto& graphics = GraphicsOf(c);
         out.insert(out.end(), graphics.begin(), graphics.end());
     }
@@ -148,15 +194,46 @@ bool IsHitBy(const Graphic& g, Vec2 screen) {
     return rt->GetRect().Contains(local) && g.HitsLocalPoint(local) && PassesMasks(go, screen);
 }
 
+namespace {
+
+// IsHitBy for the graphics of one sorting canvas at once, right after the canvases were refreshed:
+// they share the root canvas and so the pointer's point in its plane.
+struct UnitHitTest {
+    Vec2 screen;
+    const Canvas* root = nullptr;
+    Vec2 canvasPoint{0};
+
+    UnitHitTest(Canvas* unit, Vec2 s) : screen(s) {
+        Canvas* r = unit->RootCanvas();
+        if (!r->IsScreenSpace()) return;
+        root = r;
+        canvasPoint = r->ScreenToCanvas(s);
+    }
+
+    bool Hits(const Graphic& g) const {
+        if (!root) return IsHitBy(g, screen);
+        if (!g.raycastTarget || !g.IsActiveAndEnabled()) return false;
+        const GameObject* go = g.gameObject();
+        if (!CanvasGroup::BlocksRaycastsAt(go)) return false;
+        const RectTransform* rt = RectTransform::Find(go);
+        Vec2 local;
+        if (!rt || !rt->CanvasPointToLocalPoint(*root, canvasPoint, local)) return false;
+        return rt->GetRect().Contains(local) && g.HitsLocalPoint(local) && PassesMasks(go, screen);
+    }
+};
+
+}  // namespace
+
 std::vector<RaycastHit> RaycastAll(Vec2 screen) {
     std::vector<RaycastHit> hits;
     if (!Engine::TryCurrent()) return hits;
     Canvas::ForceUpdateCanvases();
-    const auto canvases = SortedCanvases();
+    const auto& canvases = CachedSortedCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        const UnitHitTest test(*it, screen);
         const auto& graphics = GraphicsOf(*it);
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
-            if (IsHitBy(**g, screen)) hits.push_back({*g, *it});
+            if (test.Hits(**g)) hits.push_back({*g, *it});
     }
     return hits;
 }
@@ -165,11 +242,12 @@ std::vector<RaycastHit> RaycastAll(Vec2 screen) {
 GameObject* RaycastTop(Vec2 screen) {
     if (!Engine::TryCurrent()) return nullptr;
     Canvas::ForceUpdateCanvases();
-    const auto canvases = SortedCanvases();
+    const auto& canvases = CachedSortedCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        const UnitHitTest test(*it, screen);
         const auto& graphics = GraphicsOf(*it);
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
-            if (IsHitBy(**g, screen)) return (*g)->gameObject();
+            if (test.Hits(**g)) return (*g)->gameObject();
     }
     return nullptr;
 }

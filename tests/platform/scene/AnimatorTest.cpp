@@ -355,6 +355,43 @@ TEST_F(AnimatorTest, CurvesDriveFloatParametersBlendShapesAndTransforms) {
     EXPECT_NEAR(a->GetFloat("height"), 0.f, 1e-5f);
 }
 
+// A clip's targets are found once and kept: the animated child must be followed through renames,
+// removals and new children of that name, and the axes the clip leaves alone must stay as they are.
+TEST_F(AnimatorTest, ClipTargetsFollowTheObjectsTheirPathsName) {
+    Animator* a = Make(Controller(R"({"parameters": [{"name": "lift", "type": "float"}],
+      "states": [{"name": "s", "clip": {"length": 1, "loop": true,
+        "curves": [{"name": "lift", "keys": [[0, 0], [1, 10]]}],
+        "transforms": [{"path": "Arm/Hand", "position": {"y": [[0, 0], [1, 10]]}, "rotation": {"z": [[0, 0], [1, 90]]}}]}}]})"));
+    GameObject* arm = GameObject::Create("Arm");
+    arm->transform()->SetParent(a->transform());
+    GameObject* hand = GameObject::Create("Hand");
+    hand->transform()->SetParent(arm->transform());
+    hand->transform()->SetLocalPosition(Vec3(5, 0, 7));
+    hand->transform()->SetLocalEulerAngles(Vec3(30, 0, 0));
+
+    a->Step(0.5f);
+    EXPECT_NEAR(a->GetFloat("lift"), 5.f, 1e-5f);
+    EXPECT_NEAR(hand->transform()->LocalPosition().y, 5.f, 1e-5f);
+    EXPECT_EQ(hand->transform()->LocalPosition().x, 5.f) << "axes without a curve are left alone";
+    EXPECT_EQ(hand->transform()->LocalPosition().z, 7.f);
+    EXPECT_NEAR(hand->transform()->LocalEulerAngles().x, 30.f, 1e-3f);
+    EXPECT_NEAR(hand->transform()->LocalEulerAngles().z, 45.f, 1e-3f);
+
+    hand->SetName("Glove");
+    a->Step(0.25f);
+    EXPECT_NEAR(hand->transform()->LocalPosition().y, 5.f, 1e-5f) << "renamed: no longer on the path";
+    GameObject* second = GameObject::Create("Hand");
+    second->transform()->SetParent(arm->transform());
+    a->Step(0.25f);
+    EXPECT_NEAR(second->transform()->LocalPosition().y, 0.f, 1e-5f) << "the new Hand, at the loop's start";
+    EXPECT_NEAR(hand->transform()->LocalPosition().y, 5.f, 1e-5f);
+    engine->DestroyImmediate(second);
+    hand->SetName("Hand");
+    a->Step(0.5f);
+    EXPECT_NEAR(hand->transform()->LocalPosition().y, 5.f, 1e-5f) << "found again under its old name";
+    EXPECT_NEAR(hand->transform()->LocalEulerAngles().z, 45.f, 1e-3f);
+}
+
 TEST_F(AnimatorTest, UnscaledAnimatorsRunWhileTheGameIsPaused) {
     Animator* game = Make("anim/controllers/popup", "game");
     Animator* screen = Make("anim/controllers/popup", "screen");

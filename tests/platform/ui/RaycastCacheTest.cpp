@@ -63,4 +63,31 @@ TEST_F(RaycastCache, NestedCanvasThatStartsSortingOnItsOwn) {
     EXPECT_EQ(GraphicsInDrawOrder().size(), 2u);
 }
 
+// Where a rect is on the screen is kept between raycasts too: moving it, its parent or the canvas
+// (a new screen size, a new scale) must show at once.
+TEST_F(RaycastCache, MovesOfARectItsParentOrTheCanvasShowInTheNextRaycast) {
+    Canvas* canvas = MakeCanvas("Canvas", Vec2(640, 360));
+    RectTransform* holder = MakeRect(canvas, "holder", Vec2(0.5f), Vec2(0.5f), Vec2(0), Vec2(200, 200));
+    Image* button = MakeImage(holder, "button", Vec2(0), Vec2(40, 40));
+    const Vec2 centre(640, 360);  // the screen's centre, where the button starts
+    ASSERT_EQ(RaycastTop(centre), button->gameObject());
+
+    auto* rt = RectTransform::Find(button->gameObject());
+    rt->SetAnchoredPosition(Vec2(60, 0));
+    EXPECT_EQ(RaycastTop(centre), nullptr) << "the button moved away";
+    EXPECT_EQ(RaycastTop(centre + Vec2(120, 0)), button->gameObject()) << "60 units at a scale of 2";
+    holder->SetAnchoredPosition(Vec2(-60, 0));
+    EXPECT_EQ(RaycastTop(centre), button->gameObject()) << "its parent took it back";
+
+    engine->SetScreenSize(640, 360);  // scale 1: the button is now 40 pixels wide, still centred
+    const Vec2 small(320, 180);
+    EXPECT_EQ(RaycastTop(small + Vec2(15, 0)), button->gameObject());
+    engine->SetScreenSize(1280, 720);
+    canvas->GetComponent<CanvasScaler>()->referenceResolution = Vec2(1280, 720);  // back to scale 1
+    EXPECT_EQ(RaycastTop(centre + Vec2(30, 0)), nullptr) << "20 pixels of button either side at scale 1";
+    EXPECT_EQ(RaycastTop(centre + Vec2(15, 0)), button->gameObject());
+    holder->transform()->SetLocalScale(Vec3(0));
+    EXPECT_EQ(RaycastTop(centre), nullptr) << "scaled to nothing";
+}
+
 }  // namespace
