@@ -6,6 +6,8 @@
 # run back to back (no vertical sync, no cap) on a fixed game step, so the script replays the same
 # match every time.
 #   tools/bench_frames.sh [SCRIPT] [FRAMES]
+# BENCH_CPUS picks the two cores of the pinned run (default 0,1) and BENCH_ALL_CPUS the cores of the
+# other (default: all of them), so runs on a shared machine can keep to cores of their own.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 script="${1:-$root/tests/app/desktop/scripts/freekick-one-swipe.txt}"
@@ -37,7 +39,22 @@ run() { # run LABEL CPUS...: one timed run, its figures printed under LABEL
     "$label" "$avg" "$p99" "$first" "$menu" "$cpu"
 }
 
+cpus="${BENCH_CPUS:-0,1}"
+all_cpus="${BENCH_ALL_CPUS:-}"
+count_cpus() { # count_cpus LIST: how many cores a taskset list such as 0,1 or 10-14 names
+  local n=0 part
+  IFS=, read -ra parts <<<"$1"
+  for part in "${parts[@]}"; do
+    if [[ $part == *-* ]]; then n=$((n + ${part#*-} - ${part%-*} + 1)); else n=$((n + 1)); fi
+  done
+  echo "$n"
+}
+
 echo "frame times at 1280x720, llvmpipe, $frames frames of $(basename "$script")"
-run all-cores env LP_NUM_THREADS="$(nproc)"
-run 2-cores env LP_NUM_THREADS=2 taskset -c 0,1
+if [ -n "$all_cpus" ]; then
+  run all-cores env LP_NUM_THREADS="$(count_cpus "$all_cpus")" taskset -c "$all_cpus"
+else
+  run all-cores env LP_NUM_THREADS="$(nproc)"
+fi
+run 2-cores env LP_NUM_THREADS="$(count_cpus "$cpus")" taskset -c "$cpus"
 echo "target: average under 16.7 ms on 2 cores; first menu frame under 400 ms"

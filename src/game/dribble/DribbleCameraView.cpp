@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Frustum.h"
 #include "platform/scene/Renderer.h"
@@ -14,7 +15,7 @@ struct DribbleViewCache {
     uint64_t engineId = 0;
     int64_t frame = -1;
     bool hasCamera = false;
-    engine::FrustumPlanes planes{};
+    engine::FrustumTest view;
 };
 
 const DribbleViewCache& DribbleViewThisFrame() {
@@ -27,7 +28,7 @@ const DribbleViewCache& DribbleViewThisFrame() {
         cache.frame = frame;
         const engine::Camera* cam = engine::Camera::Main();
         cache.hasCamera = cam != nullptr;
-        if (cam) cache.planes = cam->CalculateFrustumPlanes();
+        if (cam) cache.view = engine::FrustumTest(cam->CalculateFrustumPlanes());
     }
     return cache;
 }
@@ -42,15 +43,23 @@ bool Sees(const engine::Renderer* render) {
 
 bool Sees(const engine::Bounds& worldBounds) {
     const DribbleViewCache& view = DribbleViewThisFrame();
-    return view.hasCamera && engine::TestPlanesAABB(view.planes, worldBounds);
+    return view.hasCamera && view.view.Sees(worldBounds);
 }
 
 void CachedBounds::Take(const engine::Renderer* render) {
-    local = render ? render->LocalBounds() : engine::Bounds();
+    _local = render ? render->LocalBounds() : engine::Bounds();
+    _from = nullptr;
 }
 
 bool CachedBounds::SeenOn(const engine::Renderer* render) const {
-    return render && Sees(local.Transformed(render->transform()->LocalToWorldMatrix()));
+    if (!render) return false;
+    const engine::Transform* t = render->transform();
+    if (t != _from || t->WorldVersion() != _version) {
+        _world = _local.Transformed(t->LocalToWorldMatrix());
+        _from = t;
+        _version = t->WorldVersion();  // read after the matrix: reading it leaves the transform clean
+    }
+    return Sees(_world);
 }
 
 }  // namespace DribbleCameraView

@@ -72,6 +72,9 @@ private:
     mutable uint64_t _shapeVersion = 0;
     mutable ShapeInputs _shapeInputs;
     mutable detail::WorldShape _shapeKept;
+    // What the world's object was last brought up to date from (see PhysicsWorld::SyncCollider).
+    uint64_t _syncedVersion = 0;
+    ShapeInputs _syncedInputs;
     PhysicsWorld* _world = nullptr;
     uint64_t _serial = 0;                        // join order, for a stable event order
     btCollisionObject* _object = nullptr;        // own world object (static colliders and triggers)

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Geometry.h"
+#include "platform/physics/PairDispatcher.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace physics {
@@ -89,7 +91,7 @@ WorldShape ShapeInBody(const Collider* c, const Rigidbody* body) {
 
 PhysicsWorld::PhysicsWorld(engine::Engine& engine) : _engine(engine) {
     _config = std::make_unique<btDefaultCollisionConfiguration>();
-    _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
+    _dispatcher = std::make_unique<detail::PairDispatcher>(_config.get());
     _broadphase = std::make_unique<btDbvtBroadphase>();
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
@@ -124,7 +126,7 @@ void PhysicsWorld::Add(Collider* c) {
 }
 
 void PhysicsWorld::WakeTouching(const Collider* c) {
-    for (const auto& [key, t] : _touching) {
+    for (const Touch& t : _touching) {
         if (t.a != c && t.b != c) continue;
         const Collider* other = t.a == c ? t.b : t.a;
         if (!t.lifeA->alive || !t.lifeB->alive || other->_world != this) continue;
@@ -144,7 +146,7 @@ void PhysicsWorld::Remove(Collider* c) {
             std::erase(b->_members, c);
             b->_shapeKey.clear();  // rebuilt without it at the next sync
         }
-    std::erase_if(_touching, [c](const auto& kv) { return kv.second.a == c || kv.second.b == c; });
+    std::erase_if(_touching, [c](const Touch& t) { return t.a == c || t.b == c; });
     c->_world = nullptr;
     c->_builtBody = nullptr;
 }
@@ -194,6 +196,7 @@ void PhysicsWorld::AddObject(btCollisionObject* o, const Owner& owner, bool rigi
 }
 
 void PhysicsWorld::RemoveObject(btCollisionObject* o, bool rigid) {
+    _dispatcher->Forget();
     if (rigid)
         _world->removeRigidBody(static_cast<btRigidBody*>(o));
     else
@@ -387,7 +390,19 @@ void PhysicsWorld::SyncCollider(Collider* c, Rigidbody* body) {
         c->_builtBody = body;
         return;
     }
+    // Most colliders stand still: one that has neither moved nor changed since it was last brought
+    // up to date has nothing to do. The version is read clean (Shape below cleans the transform), so
+    // any change since bumps it.
+    Collider::ShapeInputs in;
+    const bool comparable = c->GetShapeInputs(in);
+    if (comparable && c->_object && body == c->_builtBody && c->isTrigger == c->_builtTrigger &&
+        c->transform()->WorldVersion() == c->_syncedVersion && std::memcmp(&in, &c->_syncedInputs, sizeof in) == 0)
+        return;
     const WorldShape s = c->Shape();
+    if (comparable) {
+        c->_syncedVersion = c->transform()->WorldVersion();
+        c->_syncedInputs = in;
+    }
     if (!c->_object || !SameDimensions(s, c->_builtShape) || c->isTrigger != c->_builtTrigger ||
         body != c->_builtBody) {
         DestroyColliderObjects(c);
@@ -483,11 +498,15 @@ void PhysicsWorld::Step(float dt) {
             ApplyForces(b, dt);
     }
     _world->stepSimulation(dt, 0, dt);
-    for (auto* b : std::vector<Rigidbody*>(_bodies)) WriteBack(b);
+    _dispatcher->EndSimulationPass();
+    _scratchBodies.assign(_bodies.begin(), _bodies.end());
+    for (auto* b : _scratchBodies) WriteBack(b);
     SyncAttachedTriggers();
     // Contacts and trigger overlaps for the positions just computed (the step's own pass saw the
     // positions before it).
+    _dispatcher->BeginReportPass();
     _world->performDiscreteCollisionDetection();
+    _dispatcher->EndReportPass();
     Report();
 }
 
@@ -505,7 +524,8 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o, int childIndex) c
 }
 
 void PhysicsWorld::Report() {
-    std::map<PairKey, Touch> now;
+    std::vector<TouchPoint>& points = _touchPoints;
+    points.clear();
     const int manifolds = _dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
@@ -517,30 +537,62 @@ void PhysicsWorld::Report() {
             const bool trigger = c0->isTrigger || c1->isTrigger;
             if (pt.getDistance() > (trigger ? 0.f : kContactSlop)) continue;
             const bool flip = c1->_serial < c0->_serial;
-            Collider* a = flip ? c1 : c0;
-            Collider* b = flip ? c0 : c1;
-            Touch& t = now[{a->_serial, b->_serial}];
-            if (!t.a) {
-                t.a = a;
-                t.b = b;
-                t.lifeA = a->Life();
-                t.lifeB = b->Life();
-                t.trigger = trigger;
-            }
+            TouchPoint& p = points.emplace_back();
+            p.order = points.size();
+            p.a = flip ? c1 : c0;
+            p.b = flip ? c0 : c1;
+            p.key = {p.a->_serial, p.b->_serial};
+            p.trigger = trigger;
             if (!trigger) {
                 // Bullet's normal points from body 1 towards body 0.
                 const Vec3 n = FromBt(pt.m_normalWorldOnB);
                 const Vec3 point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-                t.contacts.push_back(ContactPoint{point, flip ? -n : n, a, b});
+                p.contact = ContactPoint{point, flip ? -n : n, p.a, p.b};
             }
         }
     }
-    std::vector<Touch> exits, enters;
-    for (auto& [key, t] : _touching)
-        if (!now.count(key)) exits.push_back(t);
-    for (auto& [key, t] : now)
-        if (!_touching.count(key)) enters.push_back(t);
-    _touching = std::move(now);
+    // A pair's contacts stay in manifold order. Sorted in place: a stable sort would take a buffer
+    // from the heap every step.
+    const auto before = [](const TouchPoint& x, const TouchPoint& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    };
+    if (!std::is_sorted(points.begin(), points.end(), before)) std::sort(points.begin(), points.end(), before);
+
+    // Merge the pairs touching now with those touching before, both in key order. A pair that goes
+    // on touching keeps its entry; its contacts are only ever read on the step it begins.
+    _exits.clear();
+    _enters.clear();
+    _nextTouching.clear();
+    size_t old = 0;
+    for (size_t i = 0; i < points.size();) {
+        const PairKey key = points[i].key;
+        size_t end = i + 1;
+        while (end < points.size() && points[end].key == key) ++end;
+        while (old < _touching.size() && _touching[old].key < key) _exits.push_back(std::move(_touching[old++]));
+        if (old < _touching.size() && _touching[old].key == key) {
+            // A collider switched between trigger and solid while touching ends as what it is now.
+            _nextTouching.push_back(std::move(_touching[old++]));
+            _nextTouching.back().trigger = points[i].trigger;
+        } else {
+            Touch& t = _enters.emplace_back();
+            t.key = key;
+            t.a = points[i].a;
+            t.b = points[i].b;
+            t.lifeA = t.a->Life();
+            t.lifeB = t.b->Life();
+            t.trigger = points[i].trigger;
+            if (!t.trigger)
+                for (size_t k = i; k < end; ++k) t.contacts.push_back(points[k].contact);
+            _nextTouching.push_back(t);
+            _nextTouching.back().contacts.clear();
+        }
+        i = end;
+    }
+    while (old < _touching.size()) _exits.push_back(std::move(_touching[old++]));
+    _touching.swap(_nextTouching);
+    // Callbacks may remove colliders (and so entries of _touching): they are told from the copies.
+    if (_exits.empty() && _enters.empty()) return;
+    const std::vector<Touch> exits = std::move(_exits), enters = std::move(_enters);
     for (auto& t : exits) Deliver(t, false);
     for (auto& t : enters) Deliver(t, true);
 }

@@ -3,7 +3,6 @@
 // steps them in the engine's fixed step and delivers trigger and collision callbacks.
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <unordered_map>
 #include <memory>
 #include <utility>
@@ -27,6 +26,9 @@ namespace physics {
 
 class Collider;
 class Rigidbody;
+namespace detail {
+class PairDispatcher;
+}
 
 class PhysicsWorld {
 public:
@@ -66,11 +68,21 @@ public:
 private:
     using PairKey = std::pair<uint64_t, uint64_t>;  // collider serials, smaller first
     struct Touch {
+        PairKey key{0, 0};
         Collider* a = nullptr;  // the one that joined first
         Collider* b = nullptr;
         std::shared_ptr<engine::LifeToken> lifeA, lifeB;
         bool trigger = false;
-        std::vector<ContactPoint> contacts;  // as seen from a
+        std::vector<ContactPoint> contacts;  // as seen from a; only filled for the step it begins
+    };
+    // One manifold point that counts as touching, as Report gathers them.
+    struct TouchPoint {
+        PairKey key{0, 0};
+        size_t order = 0;  // manifold order, which a pair's contacts keep
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        bool trigger = false;
+        ContactPoint contact;
     };
 
     void SyncBody(Rigidbody* b, const std::vector<Collider*>& members);
@@ -105,11 +117,17 @@ private:
     std::vector<Collider*> _scratchMembers;
     std::vector<detail::WorldShape> _scratchShapes;
     std::vector<float> _scratchKey;
-    std::map<PairKey, Touch> _touching;
+    // Sorted by key. Report runs every step and most steps change nothing: the lists it works in
+    // keep their memory between steps.
+    std::vector<Touch> _touching;
+    std::vector<Touch> _nextTouching;
+    std::vector<TouchPoint> _touchPoints;
+    std::vector<Touch> _exits, _enters;
+    std::vector<Rigidbody*> _scratchBodies;
     std::unordered_map<const btCollisionObject*, std::unique_ptr<Owner>> _owners;
 
     std::unique_ptr<btCollisionConfiguration> _config;
-    std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    std::unique_ptr<detail::PairDispatcher> _dispatcher;
     std::unique_ptr<btBroadphaseInterface> _broadphase;
     std::unique_ptr<btConstraintSolver> _solver;
     std::unique_ptr<btDiscreteDynamicsWorld> _world;

@@ -77,12 +77,14 @@ void GlRenderer::State::DrawInto(GLuint fbo) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClearDepth(1);
+    glClearStencil(0);
+    glStencilMask(0xff);
     glActiveTexture(GL_TEXTURE0);
     const std::vector<engine::Camera*> cameras = engine::Camera::AllCameras();
     // Without cameras nothing reads depth, and the colour is cleared by the UI pass, which can clear
     // to a backdrop that fills the screen instead of clearing and then drawing over every pixel.
     pendingClear = cameras.empty();
-    if (!pendingClear) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!pendingClear) glClear(GL_COLOR_BUFFER_BIT | kDepthClearBits);
     for (engine::Camera* camera : cameras) DrawCamera(*camera);
     DrawCanvases();
     if (pendingClear) glClear(GL_COLOR_BUFFER_BIT);

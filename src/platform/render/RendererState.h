@@ -19,6 +19,11 @@ class Camera;
 
 namespace render {
 
+// What a depth clear clears: the stencil goes with it although nothing draws with it. Clearing only
+// the depth of a packed depth-stencil buffer makes a software rasteriser read, mask and write back
+// every pixel to keep the stencil bits; clearing both is a plain fill.
+constexpr GLbitfield kDepthClearBits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
 struct GlRenderer::State {
     explicit State(const RendererOptions& options);
     ~State();

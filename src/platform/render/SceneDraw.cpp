@@ -105,11 +105,11 @@ void GlRenderer::State::DrawCamera(const engine::Camera& camera) {
                                         ? SkyColor(camera)
                                         : camera.backgroundColor;
             glClearColor(c.r, c.g, c.b, 1);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glClear(GL_COLOR_BUFFER_BIT | kDepthClearBits);
             break;
         }
         case engine::CameraClearFlags::Depth:
-            glClear(GL_DEPTH_BUFFER_BIT);
+            glClear(kDepthClearBits);
             break;
         case engine::CameraClearFlags::Nothing:
             break;
