@@ -12,6 +12,8 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/ScreenCapture.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UIRaycast.h"
 
 namespace render {
 namespace {
@@ -75,7 +77,14 @@ void GlRenderer::State::DrawInto(GLuint fbo) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
+    graphics = engine::ui::GraphicsInDrawOrder();
+    veil = FindVeil();
+    if (veil) {
+        const engine::Color c = veil->DrawColor();
+        tint = {c.r * c.a, c.g * c.a, c.b * c.a, 1 - c.a};
+    }
+    const engine::Color black = Veiled(engine::Color::Black());
+    glClearColor(black.r, black.g, black.b, 1);
     glClearDepth(1);
     glClearStencil(0);
     glStencilMask(0xff);
@@ -90,6 +99,9 @@ void GlRenderer::State::DrawInto(GLuint fbo) {
     if (pendingClear) glClear(GL_COLOR_BUFFER_BIT);
     pendingClear = false;
     glDisable(GL_SCISSOR_TEST);
+    graphics.clear();
+    veil = nullptr;
+    tint = {0, 0, 0, 1};
     meshes.Sweep();
 }
 
