@@ -32,6 +32,7 @@ GlRenderer::State::State(const RendererOptions& options)
       offscreen(options.offscreen) {}
 
 GlRenderer::State::~State() {
+    if (lastFrame) glDeleteSync(lastFrame);
     own.Release();
     capture.Release();
 }
@@ -168,6 +169,15 @@ void GlRenderer::DrawFrame(engine::Engine& engine) {
     // a software rasteriser would then pile frames up and draw them all at the next stall, which
     // makes one frame take as long as the many before it.
     glFlush();
+    // And keep at most this frame and the one before it queued, as a swap chain would. A software
+    // rasteriser behind an off-screen surface queues frames without limit: cheap menu frames then
+    // pile up dozens deep and are all drawn at the next texture upload, in one frame of 70-100 ms.
+    GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (s.lastFrame) {
+        glClientWaitSync(s.lastFrame, 0, GLuint64{1'000'000'000});
+        glDeleteSync(s.lastFrame);
+    }
+    s.lastFrame = fence;
     s.hasFrame = true;
 }
 

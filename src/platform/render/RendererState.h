@@ -107,6 +107,7 @@ struct GlRenderer::State {
     int width = 0, height = 0;
     int screenWidth = 0, screenHeight = 0;  // the engine's screen for this frame
     bool hasFrame = false;
+    GLsync lastFrame = nullptr;  // the fence behind the frame before, until it is drawn
     bool pendingClear = false;  // the frame's colour is not cleared yet (and nothing is drawn)
     int drawCalls = 0;
 };
