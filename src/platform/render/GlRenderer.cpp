@@ -12,6 +12,8 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/ScreenCapture.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UIRaycast.h"
 
 namespace render {
 namespace {
@@ -30,6 +32,7 @@ GlRenderer::State::State(const RendererOptions& options)
       offscreen(options.offscreen) {}
 
 GlRenderer::State::~State() {
+    if (lastFrame) glDeleteSync(lastFrame);
     own.Release();
     capture.Release();
 }
@@ -75,7 +78,14 @@ void GlRenderer::State::DrawInto(GLuint fbo) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
+    graphics = engine::ui::GraphicsInDrawOrder();
+    veil = FindVeil();
+    if (veil) {
+        const engine::Color c = veil->DrawColor();
+        tint = {c.r * c.a, c.g * c.a, c.b * c.a, 1 - c.a};
+    }
+    const engine::Color black = Veiled(engine::Color::Black());
+    glClearColor(black.r, black.g, black.b, 1);
     glClearDepth(1);
     glClearStencil(0);
     glStencilMask(0xff);
@@ -90,6 +100,9 @@ void GlRenderer::State::DrawInto(GLuint fbo) {
     if (pendingClear) glClear(GL_COLOR_BUFFER_BIT);
     pendingClear = false;
     glDisable(GL_SCISSOR_TEST);
+    graphics.clear();
+    veil = nullptr;
+    tint = {0, 0, 0, 1};
     meshes.Sweep();
 }
 
@@ -156,6 +169,15 @@ void GlRenderer::DrawFrame(engine::Engine& engine) {
     // a software rasteriser would then pile frames up and draw them all at the next stall, which
     // makes one frame take as long as the many before it.
     glFlush();
+    // And keep at most this frame and the one before it queued, as a swap chain would. A software
+    // rasteriser behind an off-screen surface queues frames without limit: cheap menu frames then
+    // pile up dozens deep and are all drawn at the next texture upload, in one frame of 70-100 ms.
+    GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (s.lastFrame) {
+        glClientWaitSync(s.lastFrame, 0, GLuint64{1'000'000'000});
+        glDeleteSync(s.lastFrame);
+    }
+    s.lastFrame = fence;
     s.hasFrame = true;
 }
 

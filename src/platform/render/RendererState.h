@@ -2,6 +2,7 @@
 // What the renderer keeps between frames, shared by its scene and UI passes.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Math.h"
 #include "platform/render/GlProgram.h"
@@ -15,7 +16,11 @@
 
 namespace engine {
 class Camera;
-}
+namespace ui {
+class Graphic;
+class Image;
+}  // namespace ui
+}  // namespace engine
 
 namespace render {
 
@@ -56,6 +61,16 @@ struct GlRenderer::State {
     void DrawCamera(const engine::Camera& camera);
     void DrawCanvases();
 
+    // A see-through plain colour over the whole screen (the dimming behind a ready screen or a
+    // dialogue) blended over a frame costs as much as the frame's grass. Instead everything under
+    // it is drawn already mixed with it: c * (1 - a) + veil * a, which alpha blending keeps, since
+    // it is linear. Additive surfaces add only their share, c * (1 - a).
+    const engine::ui::Graphic* FindVeil();
+    // The colour a clear to `c` must take under the veil.
+    engine::Color Veiled(const engine::Color& c) const;
+    // The texture an image draws with: its sprite's, or the white stand-in.
+    const GpuTexture& ImageTexture(const engine::ui::Image& image);
+
     // Drawable pixels per engine screen pixel.
     engine::Vec2 ScreenScale() const;
 
@@ -64,6 +79,9 @@ struct GlRenderer::State {
     SurfaceProgram* program = nullptr;  // in use; null until the first draw
     Environment environment;
     engine::Mat4 view{1}, viewProj{1}, model{1};
+    std::vector<engine::ui::Graphic*> graphics;  // this frame's, in draw order
+    const engine::ui::Graphic* veil = nullptr;   // drawn into what is under it, not over it
+    engine::Vec4 tint{0, 0, 0, 1};               // the veil's colour times its alpha, and 1 - alpha
     MeshCache meshes;
     TextureCache textures;
     std::shared_ptr<FontSet> fonts;
@@ -89,6 +107,7 @@ struct GlRenderer::State {
     int width = 0, height = 0;
     int screenWidth = 0, screenHeight = 0;  // the engine's screen for this frame
     bool hasFrame = false;
+    GLsync lastFrame = nullptr;  // the fence behind the frame before, until it is drawn
     bool pendingClear = false;  // the frame's colour is not cleared yet (and nothing is drawn)
     int drawCalls = 0;
 };

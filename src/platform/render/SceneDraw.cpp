@@ -101,9 +101,9 @@ void GlRenderer::State::DrawCamera(const engine::Camera& camera) {
     switch (camera.clearFlags) {
         case engine::CameraClearFlags::Skybox:
         case engine::CameraClearFlags::SolidColor: {
-            const engine::Color c = camera.clearFlags == engine::CameraClearFlags::Skybox
-                                        ? SkyColor(camera)
-                                        : camera.backgroundColor;
+            const engine::Color c = Veiled(camera.clearFlags == engine::CameraClearFlags::Skybox
+                                               ? SkyColor(camera)
+                                               : camera.backgroundColor);
             glClearColor(c.r, c.g, c.b, 1);
             glClear(GL_COLOR_BUFFER_BIT | kDepthClearBits);
             break;

@@ -50,8 +50,10 @@ SurfaceProgram::SurfaceProgram(const ShaderVariant& variant)
     ambientGround = at("uAmbientGround");
     fogColor = at("uFogColor");
     fogParams = at("uFogParams");
+    tint = at("uTint");
     program.Use();
     glUniform1i(at("uTexture"), 0);
+    glUniform4f(tint, 0, 0, 0, 1);
 }
 
 SurfaceProgram& ProgramCache::Get(const ShaderVariant& variant) {

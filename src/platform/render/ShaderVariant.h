@@ -37,7 +37,7 @@ struct SurfaceProgram {
     GlProgram program;
     GLint model, view, viewProj, normalMatrix, uvTransform, color, alphaCutoff;
     GLint lightDirection, lightColor, ambientSky, ambientEquator, ambientGround;
-    GLint fogColor, fogParams;
+    GLint fogColor, fogParams, tint;
 };
 
 class ProgramCache {

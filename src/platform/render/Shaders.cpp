@@ -90,6 +90,7 @@ uniform vec3 uFogParams;     // density, start, end
 uniform sampler2D uTexture;  // glyph pages read as white with their coverage in alpha
 #endif
 uniform vec4 uColor;
+uniform vec4 uTint;  // rgb added, a multiplies: a see-through veil over the screen mixed in here
 #if defined(CUTOUT)
 uniform float uAlphaCutoff;  // fragments below are dropped
 #endif
@@ -149,7 +150,8 @@ void main() {
     rgb = mix(uFogColor, rgb, Fog(vDistance));
 #endif
 #endif
-    fragColor = vec4(rgb, base.a);
+    // Clamped first, as the framebuffer would before blending a veil over it.
+    fragColor = vec4(clamp(rgb, 0.0, 1.0) * uTint.a + uTint.rgb, base.a);
 }
 )";
 

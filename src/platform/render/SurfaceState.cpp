@@ -101,6 +101,10 @@ void GlRenderer::State::SetSurface(const SurfaceStyle& style, GLuint texture) {
     glUniform4f(program->color, style.color.r, style.color.g, style.color.b, style.color.a);
     glUniform1f(program->alphaCutoff, style.alphaCutoff);
     glUniform4f(program->uvTransform, style.uvScale.x, style.uvScale.y, style.uvOffset.x, style.uvOffset.y);
+    if (style.blend == Blend::Additive)
+        glUniform4f(program->tint, 0, 0, 0, tint.a);
+    else
+        glUniform4f(program->tint, tint.r, tint.g, tint.b, tint.a);
     glBindTexture(GL_TEXTURE_2D, texture);
     switch (style.blend) {
         case Blend::Opaque:

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/render/MipLevels.h"
+
 namespace render {
 namespace {
 
@@ -15,7 +17,14 @@ GLuint Upload(int w, int h, const uint8_t* rgba) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    std::vector<uint8_t> level;
+    for (int n = 1; w > 1 || h > 1; ++n) {
+        int nw = 0, nh = 0;
+        level = HalfSize(rgba, w, h, nw, nh);
+        glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        w = nw, h = nh;
+        rgba = level.data();
+    }
     // Bilinear from the nearest mip level: a software rasteriser reads half the texels of blending two
     // levels, and the pictures (soft stripes, sprites near their own size) look the same.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);

@@ -66,10 +66,65 @@ engine::Camera* CameraOf(const engine::ui::Canvas& root) {
     return engine::Camera::Main();
 }
 
+// A camera canvas whose camera the UI cannot see was laid out as an overlay, and draws as one.
+bool ThroughCamera(const engine::ui::Canvas& root) {
+    return root.renderMode == engine::ui::RenderMode::WorldSpace ||
+           (root.renderMode == engine::ui::RenderMode::ScreenSpaceCamera &&
+            engine::ui::ResolveCamera(root.worldCamera.Get()).has_value());
+}
+
+// A mask that hides its own graphic and only clips its children.
+bool HiddenMask(const engine::GameObject* go) {
+    const auto* mask = go->GetComponent<engine::ui::Mask>();
+    return mask && mask->Enabled() && !mask->showMaskGraphic;
+}
+
+// An image's triangles in screen points of an overlay canvas.
+std::vector<Vec2> OverlayCorners(const engine::ui::Image& image, const GpuTexture& texture) {
+    ImageShape shape = ShapeOf(image, texture.loaded ? Vec2(texture.width, texture.height) : Vec2(0));
+    if (!texture.loaded) shape.uvMin = Vec2(0), shape.uvMax = Vec2(1);
+    const Mat4 toWorld = image.gameObject()->transform()->LocalToWorldMatrix();
+    std::vector<Vec2> out;
+    for (const ImageCorner& c : ImageTriangles(shape)) out.push_back(Vec2(toWorld * Vec4(c.position, 0, 1)));
+    return out;
+}
+
 }  // namespace
 
+const GpuTexture& GlRenderer::State::ImageTexture(const engine::ui::Image& image) {
+    if (const engine::ui::SpriteInfo* sprite = image.SpriteData()) return textures.Get(sprite->texturePath);
+    if (!image.sprite.empty()) return textures.Get(image.sprite);  // a sprite named by its picture's path
+    return textures.White();
+}
+
+const engine::ui::Graphic* GlRenderer::State::FindVeil() {
+    for (engine::ui::Graphic* g : graphics) {
+        const auto* image = dynamic_cast<const engine::ui::Image*>(g);
+        if (!image) continue;
+        const float a = g->DrawColor().a;
+        engine::ui::Canvas* canvas = g->GetCanvas();
+        if (a <= 0 || a >= 1 || !canvas || HiddenMask(g->gameObject()) || ThroughCamera(*canvas->RootCanvas()))
+            continue;
+        bool masked = false;
+        for (const engine::Transform* t = g->gameObject()->transform()->Parent(); t && !masked; t = t->Parent()) {
+            const engine::GameObject* owner = t->gameObject();
+            const auto* mask = owner->GetComponent<engine::ui::Mask>();
+            const auto* rectMask = owner->GetComponent<engine::ui::RectMask2D>();
+            masked = ((mask && mask->Enabled()) || (rectMask && rectMask->Enabled())) &&
+                     engine::ui::RectTransform::Find(owner);
+        }
+        if (masked) continue;
+        const GpuTexture& texture = ImageTexture(*image);
+        if (!texture.loaded && CoversScreen(OverlayCorners(*image, texture), screenWidth, screenHeight)) return g;
+    }
+    return nullptr;
+}
+
+engine::Color GlRenderer::State::Veiled(const engine::Color& c) const {
+    return {c.r * tint.a + tint.r, c.g * tint.a + tint.g, c.b * tint.a + tint.b, c.a};
+}
+
 void GlRenderer::State::DrawCanvases() {
-    const std::vector<engine::ui::Graphic*> graphics = engine::ui::GraphicsInDrawOrder();
     if (graphics.empty()) return;
     const Vec2 scale = ScreenScale();
     const CanvasView overlay{glm::ortho(0.f, static_cast<float>(std::max(1, screenWidth)), 0.f,
@@ -112,10 +167,15 @@ void GlRenderer::State::DrawCanvases() {
     };
 
     for (engine::ui::Graphic* g : graphics) {
-        engine::GameObject* go = g->gameObject();
-        if (const auto* mask = go->GetComponent<engine::ui::Mask>();
-            mask && mask->Enabled() && !mask->showMaskGraphic)
+        if (g == veil) {
+            // Everything under the veil is drawn with it mixed in; what follows draws as it is.
+            clearPending();
+            flush();
+            tint = {0, 0, 0, 1};
             continue;
+        }
+        engine::GameObject* go = g->gameObject();
+        if (HiddenMask(go)) continue;
         const engine::Color drawColor = g->DrawColor();
         if (drawColor.a <= 0) continue;
         engine::ui::Canvas* canvas = g->GetCanvas();
@@ -123,11 +183,7 @@ void GlRenderer::State::DrawCanvases() {
         engine::ui::Canvas* root = canvas->RootCanvas();
 
         CanvasView view = overlay;
-        // A camera canvas whose camera the UI cannot see was laid out as an overlay; draw it as one.
-        const bool throughCamera = root->renderMode == engine::ui::RenderMode::WorldSpace ||
-                                   (root->renderMode == engine::ui::RenderMode::ScreenSpaceCamera &&
-                                    engine::ui::ResolveCamera(root->worldCamera.Get()).has_value());
-        if (throughCamera)
+        if (ThroughCamera(*root))
             if (engine::Camera* cam = CameraOf(*root)) {
                 const engine::Rect r = cam->rect;
                 view = {cam->ProjectionMatrix() * cam->ViewMatrix(),
@@ -172,11 +228,7 @@ void GlRenderer::State::DrawCanvases() {
         auto world = [&](Vec2 p) { return Vec3(toWorld * Vec4(p, 0, 1)); };
 
         if (auto* image = dynamic_cast<engine::ui::Image*>(g)) {
-            const GpuTexture* tex = &textures.White();
-            if (const engine::ui::SpriteInfo* sprite = image->SpriteData())
-                tex = &textures.Get(sprite->texturePath);
-            else if (!image->sprite.empty())
-                tex = &textures.Get(image->sprite);  // a sprite named by its picture's path
+            const GpuTexture* tex = &ImageTexture(*image);
             ImageShape shape = ShapeOf(*image, tex->loaded ? Vec2(tex->width, tex->height) : Vec2(0));
             if (!tex->loaded) shape.uvMin = Vec2(0), shape.uvMax = Vec2(1);
             const std::vector<ImageCorner> corners = ImageTriangles(shape);
@@ -185,7 +237,8 @@ void GlRenderer::State::DrawCanvases() {
                 for (const ImageCorner& c : corners) onScreen.push_back(Vec2(world(c.position)));
                 if (CoversScreen(onScreen, screenWidth, screenHeight)) {
                     // The backdrop is the clear colour: the same pixels for a fraction of the work.
-                    glClearColor(color.r, color.g, color.b, 1);
+                    const engine::Color backdrop = Veiled(drawColor);
+                    glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
                     glClear(GL_COLOR_BUFFER_BIT);
                     pendingClear = false;
                     continue;

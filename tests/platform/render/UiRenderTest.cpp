@@ -10,6 +10,11 @@
 #include "RenderFixture.h"
 #include "game/core/KvUtilityShot.h"
 #include "platform/engine/Transform.h"
+#include "platform/scene/RenderSettings.h"
+#include "platform/scene/Materials.h"
+#include "platform/scene/MeshFilter.h"
+#include "platform/scene/MeshRenderer.h"
+#include "platform/scene/Meshes.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/FontMetrics.h"
@@ -183,6 +188,77 @@ TEST_F(UiRenderTest, ScreenFillingBackdropsShowAsDrawnAndLeaveNothingBehind) {
     panel->gameObject()->SetActive(false);
     Draw();
     EXPECT_EQ(Count(0, 0, kWidth, kHeight, Colored), 0);
+}
+
+// A see-through colour over the whole screen is mixed into what is under it instead of blended over
+// it: the picture must be the one blending gives, for the scene's clear colour, an overbright lit
+// surface, an additive one, the panels under the veil, and none of it for what is drawn above.
+TEST_F(UiRenderTest, ScreenVeilDimsWhatIsUnderItAsBlendingWould) {
+    engine::Camera* cam = MakeCamera();
+    cam->backgroundColor = {1, 0, 0, 1};
+    engine::RenderSettings& rs = engine::RenderSettings::Current();
+    rs.ambientMode = engine::AmbientMode::Flat;
+    rs.ambientSkyColor = {1.5f, 1.5f, 1.5f, 1};  // white surfaces come out brighter than white
+    auto mesh = [&](const char* shader, Color color, engine::Vec3 at) {
+        engine::GameObject* go = engine->CreateObject("mesh");
+        go->transform()->SetPosition(at);
+        go->transform()->SetLocalScale(engine::Vec3(2));
+        go->AddComponent<engine::MeshFilter>()->mesh = engine::Meshes::Get("Quad");
+        auto m = std::make_shared<engine::Material>(shader);
+        m->SetMainColor(color);
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(m);
+    };
+    mesh("Standard", Color::White(), {-3, 0, 0});
+    mesh("Unlit/Additive", {0, 0.5f, 0, 1}, {3, 0, 0});
+    const int lx = static_cast<int>(cam->WorldToScreenPoint({-3, 0, 0}).x);
+    const int ax = static_cast<int>(cam->WorldToScreenPoint({3, 0, 0}).x);
+    const int cy = kHeight / 2;
+
+    Canvas* canvas = MakeCanvas();
+    Image* under = Make<Image>(canvas, {10, 10}, {20, 20});  // pixels 20..60
+    under->color = {0, 1, 0, 1};
+    Image* glass = Make<Image>(canvas, {40, 10}, {20, 20});  // pixels 80..120
+    glass->color = {1, 1, 1, 0.5f};
+    Image* veil = Make<Image>(canvas, {0, 0}, {kWidth / 2.f, kHeight / 2.f});
+    Image* above = Make<Image>(canvas, {10, 80}, {20, 20});  // pixels 20..60 x 160..200
+    above->color = {1, 1, 1, 1};
+    struct Case {
+        const char* name;
+        Vec2 size;  // of the veil: the whole screen, or short of it by a pixel (blended as drawn)
+    };
+    for (const Case& c : {Case{"over the screen", {kWidth / 2.f, kHeight / 2.f}},
+                          Case{"short of it", {kWidth / 2.f, kHeight / 2.f - 0.5f}}}) {
+        SCOPED_TRACE(c.name);
+        veil->rectTransform()->SetSizeDelta(c.size);
+        veil->color = {0, 0, 1, 0.5f};
+        Draw();
+        struct Spot {
+            const char* what;
+            int x, y;
+            Rgb want;
+        };
+        const Spot spots[] = {
+            {"clear colour", kWidth / 2, 8, {128, 0, 128}},
+            {"overbright lit quad", lx, cy, {128, 128, 255}},
+            {"additive quad", ax, cy, {128, 64, 128}},
+            {"panel under", 40, 40, {0, 128, 128}},
+            {"see-through panel under", 100, 40, {128, 64, 191}},
+            {"panel above", 40, 180, {255, 255, 255}},
+        };
+        for (const Spot& s : spots) {
+            SCOPED_TRACE(s.what);
+            const Rgb p = Mean(s.x - 2, s.y - 2, s.x + 2, s.y + 2);
+            EXPECT_NEAR(p.r, s.want.r, 3);
+            EXPECT_NEAR(p.g, s.want.g, 3);
+            EXPECT_NEAR(p.b, s.want.b, 3);
+        }
+    }
+    // Once the veil is gone nothing stays mixed.
+    veil->color = {0, 0, 1, 0};
+    Draw();
+    const Rgb clear = Mean(kWidth / 2 - 2, 6, kWidth / 2 + 2, 10);
+    EXPECT_EQ(clear.r, 255);
+    EXPECT_EQ(clear.b, 0);
 }
 
 TEST_F(UiRenderTest, RichTextRunsDrawInTheirColours) {
