@@ -12,10 +12,34 @@ std::vector<Renderer*>& EnabledList() {
     static std::vector<Renderer*> list;
     return list;
 }
+std::vector<Renderer*>& WatchedList() {
+    static std::vector<Renderer*> list;
+    return list;
+}
 }  // namespace
 
 const std::vector<Renderer*>& Renderer::AllEnabled() {
     return EnabledList();
+}
+
+const std::vector<Renderer*>& Renderer::AllWatched() {
+    return WatchedList();
+}
+
+bool Renderer::IsVisible() const {
+    if (!_watched) {
+        // Nobody read it before, so no frame has kept it up to date: work it out now.
+        auto* self = const_cast<Renderer*>(this);
+        self->WatchVisibility();
+        if (IsActiveAndEnabled()) self->_visible = Culling::SeenByAnyCamera(*this);
+    }
+    return _visible;
+}
+
+void Renderer::WatchVisibility() {
+    if (_watched) return;
+    _watched = true;
+    if (IsActiveAndEnabled()) WatchedList().push_back(this);
 }
 
 void Renderer::Awake() {
@@ -24,10 +48,12 @@ void Renderer::Awake() {
 
 void Renderer::OnEnable() {
     EnabledList().push_back(this);
+    if (_watched) WatchedList().push_back(this);
 }
 
 void Renderer::OnDisable() {
     std::erase(EnabledList(), this);
+    if (_watched) std::erase(WatchedList(), this);
     _visible = false;
 }
 

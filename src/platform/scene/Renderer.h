@@ -40,12 +40,18 @@ class Renderer : public Component {
     // The box in world space: the local box through the object's transform (rotation and scale).
     virtual Bounds WorldBounds() const;
 
-    // Whether a camera saw this renderer when culling last ran (see Culling.h).
-    bool IsVisible() const { return _visible; }
+    // Whether a camera saw this renderer when culling last ran (see Culling.h). Culling keeps the
+    // flag only for renderers whose visibility someone reads: the first read tests this one against
+    // the cameras as they stand, and from then on culling tests it every frame.
+    bool IsVisible() const;
     void SetVisible(bool visible) { _visible = visible; }
+    // Has culling test this renderer every frame from now on, without reading the flag now.
+    void WatchVisibility();
 
     // Every enabled renderer, in enable order.
     static const std::vector<Renderer*>& AllEnabled();
+    // The enabled renderers whose visibility has been read or watched.
+    static const std::vector<Renderer*>& AllWatched();
 
     void Awake() override;
     void OnEnable() override;
@@ -61,6 +67,7 @@ class Renderer : public Component {
     std::vector<MaterialPtr> _materials;
     std::vector<bool> _own;  // per slot: a copy made for this renderer
     bool _visible = false;
+    bool _watched = false;
     // The last world box and what it was made from: culling asks for every renderer every frame,
     // and most of them stand still.
     mutable uint64_t _boundsVersion = 0;
