@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Frustum.h"
 #include "platform/scene/Renderer.h"
@@ -46,11 +47,19 @@ bool Sees(const engine::Bounds& worldBounds) {
 }
 
 void CachedBounds::Take(const engine::Renderer* render) {
-    local = render ? render->LocalBounds() : engine::Bounds();
+    _local = render ? render->LocalBounds() : engine::Bounds();
+    _from = nullptr;
 }
 
 bool CachedBounds::SeenOn(const engine::Renderer* render) const {
-    return render && Sees(local.Transformed(render->transform()->LocalToWorldMatrix()));
+    if (!render) return false;
+    const engine::Transform* t = render->transform();
+    if (t != _from || t->WorldVersion() != _version) {
+        _world = _local.Transformed(t->LocalToWorldMatrix());
+        _from = t;
+        _version = t->WorldVersion();  // read after the matrix: reading it leaves the transform clean
+    }
+    return Sees(_world);
 }
 
 }  // namespace DribbleCameraView

@@ -2,10 +2,13 @@
 // Whether the main camera sees a renderer, for the course's tiles and blocks. Every tile and every
 // live block asks once a frame, so the camera's frustum planes are worked out once per frame and
 // shared by all of them.
+#include <cstdint>
+
 #include "platform/scene/Bounds.h"
 
 namespace engine {
 class Renderer;
+class Transform;
 }
 
 namespace DribbleCameraView {
@@ -17,11 +20,19 @@ bool Sees(const engine::Renderer* render);
 bool Sees(const engine::Bounds& worldBounds);
 
 // A renderer's world bounds from its local box taken once: the tiles and blocks never change their
-// meshes, and asking the renderer walks its components every time.
-struct CachedBounds {
-    engine::Bounds local;
+// meshes, and asking the renderer walks its components every time. The world box is kept while the
+// transform's world version holds: most tiles and blocks stand still between their moves.
+class CachedBounds {
+  public:
     void Take(const engine::Renderer* render);
     bool SeenOn(const engine::Renderer* render) const;
+    const engine::Bounds& Local() const { return _local; }
+
+  private:
+    engine::Bounds _local;
+    mutable const engine::Transform* _from = nullptr;
+    mutable uint64_t _version = 0;
+    mutable engine::Bounds _world;
 };
 
 }  // namespace DribbleCameraView
