@@ -15,7 +15,7 @@ struct DribbleViewCache {
     uint64_t engineId = 0;
     int64_t frame = -1;
     bool hasCamera = false;
-    engine::FrustumPlanes planes{};
+    engine::FrustumTest view;
 };
 
 const DribbleViewCache& DribbleViewThisFrame() {
@@ -28,7 +28,7 @@ const DribbleViewCache& DribbleViewThisFrame() {
         cache.frame = frame;
         const engine::Camera* cam = engine::Camera::Main();
         cache.hasCamera = cam != nullptr;
-        if (cam) cache.planes = cam->CalculateFrustumPlanes();
+        if (cam) cache.view = engine::FrustumTest(cam->CalculateFrustumPlanes());
     }
     return cache;
 }
@@ -43,7 +43,7 @@ bool Sees(const engine::Renderer* render) {
 
 bool Sees(const engine::Bounds& worldBounds) {
     const DribbleViewCache& view = DribbleViewThisFrame();
-    return view.hasCamera && engine::TestPlanesAABB(view.planes, worldBounds);
+    return view.hasCamera && view.view.Sees(worldBounds);
 }
 
 void CachedBounds::Take(const engine::Renderer* render) {

@@ -1,16 +1,70 @@
 #include "platform/scene/Frustum.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace engine {
 
 bool TestPlanesAABB(const FrustumPlanes& planes, const Bounds& bounds) {
+    const float cx = bounds.center.x, cy = bounds.center.y, cz = bounds.center.z;
+    const float ex = bounds.extents.x, ey = bounds.extents.y, ez = bounds.extents.z;
     for (const Plane& p : planes) {
         // The box corner furthest along the normal: if even that is outside, all of the box is.
-        const Vec3 c = bounds.center + Vec3(p.normal.x >= 0 ? bounds.extents.x : -bounds.extents.x,
-                                            p.normal.y >= 0 ? bounds.extents.y : -bounds.extents.y,
-                                            p.normal.z >= 0 ? bounds.extents.z : -bounds.extents.z);
-        if (p.GetDistanceToPoint(c) < 0) return false;
+        const float nx = p.normal.x, ny = p.normal.y, nz = p.normal.z;
+        const float x = cx + (nx >= 0 ? ex : -ex);
+        const float y = cy + (ny >= 0 ? ey : -ey);
+        const float z = cz + (nz >= 0 ? ez : -ez);
+        if (nx * x + ny * y + nz * z + p.distance < 0) return false;
     }
     return true;
+}
+
+FrustumTest::FrustumTest() {
+    // A zero normal and distance put every point on the plane, which is inside.
+    std::memset(_nx, 0, sizeof _nx);
+    std::memset(_ny, 0, sizeof _ny);
+    std::memset(_nz, 0, sizeof _nz);
+    std::memset(_d, 0, sizeof _d);
+}
+
+FrustumTest::FrustumTest(const FrustumPlanes& planes) : FrustumTest() {
+    for (size_t i = 0; i < planes.size(); ++i) {
+        _nx[i] = planes[i].normal.x;
+        _ny[i] = planes[i].normal.y;
+        _nz[i] = planes[i].normal.z;
+        _d[i] = planes[i].distance;
+    }
+}
+
+namespace {
+using F4 = float __attribute__((vector_size(16)));
+using I4 = int32_t __attribute__((vector_size(16)));
+
+F4 Load(const float* p) {
+    F4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+F4 Splat(float v) { return F4{v, v, v, v}; }
+
+// Per lane: `e` where the normal's component is not negative, else -e (as `n >= 0 ? e : -e`).
+F4 Toward(F4 n, F4 e) {
+    const I4 ahead = n >= 0;
+    return reinterpret_cast<F4>((ahead & reinterpret_cast<I4>(e)) | (~ahead & reinterpret_cast<I4>(-e)));
+}
+}  // namespace
+
+bool FrustumTest::Sees(const Bounds& b) const {
+    const F4 cx = Splat(b.center.x), cy = Splat(b.center.y), cz = Splat(b.center.z);
+    const F4 ex = Splat(b.extents.x), ey = Splat(b.extents.y), ez = Splat(b.extents.z);
+    I4 outside = {0, 0, 0, 0};
+    for (int g = 0; g < 8; g += 4) {
+        const F4 nx = Load(_nx + g), ny = Load(_ny + g), nz = Load(_nz + g), d = Load(_d + g);
+        const F4 x = cx + Toward(nx, ex), y = cy + Toward(ny, ey), z = cz + Toward(nz, ez);
+        outside |= (nx * x + ny * y + nz * z + d) < 0;
+    }
+    return !(outside[0] | outside[1] | outside[2] | outside[3]);
 }
 
 }  // namespace engine

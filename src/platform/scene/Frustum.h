@@ -14,4 +14,18 @@ using FrustumPlanes = std::array<Plane, 6>;
 // frustum may pass although they are outside, which is what culling can afford.
 bool TestPlanesAABB(const FrustumPlanes& planes, const Bounds& bounds);
 
+// The same test for many boxes against one frustum: the planes are laid out once, so that four of
+// them are tested at a time. Every plane's sum is made in the same order as in TestPlanesAABB, so
+// both give the same answer for every box.
+class FrustumTest {
+  public:
+    FrustumTest();  // sees everything
+    explicit FrustumTest(const FrustumPlanes& planes);
+    bool Sees(const Bounds& bounds) const;
+
+  private:
+    // Two groups of four planes; the last two are blanks that never reject a box.
+    alignas(16) float _nx[8], _ny[8], _nz[8], _d[8];
+};
+
 }  // namespace engine
