@@ -66,10 +66,12 @@ private:
     bool _destroyed = false;  // OnDestroy has run
     bool _queued = false;     // waiting for the end of a batch
     size_t _slot = 0;         // index in the engine's component list
-    // Which of FixedUpdate, Update, LateUpdate (bits 0, 1, 2) its type has of its own, and its
-    // index in the engine's list for each.
+    // Which of FixedUpdate, Update, LateUpdate (bits 0, 1, 2) its type has of its own; whether it
+    // is in the engine's lists of components the frame calls (enabled and started); and its place
+    // in registration order, by which those lists are sorted.
     uint8_t _phaseMask = 0;
-    size_t _phaseSlots[3] = {0, 0, 0};
+    bool _runnable = false;
+    uint64_t _order = 0;
     static uint8_t OwnPhases(const Component& c);
 };
 

@@ -80,11 +80,7 @@ void Engine::RegisterComponent(Component* c) {
     _components.push_back(c);
     ++_componentsVersion;
     c->_phaseMask = Component::OwnPhases(*c);
-    for (int k = 0; k < 3; ++k)
-        if (c->_phaseMask & (1u << k)) {
-            c->_phaseSlots[k] = _phaseLists[k].size();
-            _phaseLists[k].push_back(c);
-        }
+    c->_order = _nextOrder++;
     BumpStructureVersion();
 }
 
@@ -108,6 +104,7 @@ void Engine::ActivateComponent(Component* c) {
     }
     if (c->_enabled && !c->_enabledEffective) {
         c->_enabledEffective = true;
+        UpdateRunnable(c);
         BumpStructureVersion();
         c->OnEnable();
         if (life->alive && !c->_started) _startQueue.push_back(c);
@@ -117,6 +114,7 @@ void Engine::ActivateComponent(Component* c) {
 void Engine::DeactivateComponent(Component* c) {
     if (!c->_enabledEffective) return;
     c->_enabledEffective = false;
+    UpdateRunnable(c);
     BumpStructureVersion();
     c->OnDisable();
 }
@@ -181,7 +179,8 @@ void Engine::DestroyComponentNow(Component* c) {
         c->OnDestroy();
     }
     if (c->_slot < _components.size() && _components[c->_slot] == c) _components[c->_slot] = nullptr;
-    UnlistPhases(c);
+    c->_enabledEffective = false;
+    UpdateRunnable(c);
     ++_componentsVersion;
     BumpStructureVersion();
     std::erase(_startQueue, c);
@@ -218,7 +217,8 @@ void Engine::DestroyObjectNow(GameObject* go) {
     }
     for (auto& c : go->_components) {
         if (c->_slot < _components.size() && _components[c->_slot] == c.get()) _components[c->_slot] = nullptr;
-        UnlistPhases(c.get());
+        c->_enabledEffective = false;
+        UpdateRunnable(c.get());
         ++_componentsVersion;
         if (!c->_started) std::erase(_startQueue, c.get());
         if (c->_queued) std::erase(_pendingActivation, c.get());
@@ -254,16 +254,6 @@ void Engine::Compact() {
         }
     _components.resize(n);
     ++_componentsVersion;
-    for (int k = 0; k < 3; ++k) {
-        auto& list = _phaseLists[k];
-        n = 0;
-        for (auto* c : list)
-            if (c) {
-                c->_phaseSlots[k] = n;
-                list[n++] = c;
-            }
-        list.resize(n);
-    }
     n = 0;
     for (auto& o : _objects)
         if (o) {
@@ -331,42 +321,77 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) 
 // ---------------------------------------------------------------- frame loop
 
 HookId Engine::AddHook(Phase phase, std::function<void()> fn) {
-    _hooks.push_back({_nextHook, phase, std::move(fn)});
+    _hooks.push_back(std::make_unique<Hook>(Hook{_nextHook, phase, std::move(fn)}));
     return _nextHook++;
 }
 
 void Engine::RemoveHook(HookId id) {
-    std::erase_if(_hooks, [&](const Hook& h) { return h.id == id; });
+    for (auto& h : _hooks)
+        if (h->id == id && !h->removed) {
+            h->removed = true;
+            _hooksRemoved = true;
+        }
+    if (_hookPasses == 0 && _hooksRemoved) {
+        _hooksRemoved = false;
+        std::erase_if(_hooks, [](const std::unique_ptr<Hook>& h) { return h->removed; });
+    }
 }
 
 void Engine::RunHooks(Phase phase) {
-    if (_hooks.empty()) return;
-    std::vector<HookId> ids;
-    for (auto& h : _hooks)
-        if (h.phase == phase) ids.push_back(h.id);
-    for (HookId id : ids) {
-        auto it = std::find_if(_hooks.begin(), _hooks.end(), [&](const Hook& h) { return h.id == id; });
-        if (it != _hooks.end()) {
-            auto fn = it->fn;  // the hook may remove itself
-            fn();
+    // Hooks added during the pass wait for the next one; removed ones are not called again.
+    const size_t n = _hooks.size();
+    ++_hookPasses;
+    for (size_t i = 0; i < n; ++i) {
+        Hook* h = _hooks[i].get();
+        if (h->phase == phase && !h->removed) h->fn();
+    }
+    if (--_hookPasses == 0 && _hooksRemoved) {
+        _hooksRemoved = false;
+        std::erase_if(_hooks, [](const std::unique_ptr<Hook>& h) { return h->removed; });
+    }
+}
+
+void Engine::UpdateRunnable(Component* c) {
+    const bool runnable = c->_enabledEffective && c->_started;
+    if (runnable == c->_runnable) return;
+    c->_runnable = runnable;
+    for (int k = 0; k < 3; ++k)
+        if (c->_phaseMask & (1u << k)) {
+            if (runnable)
+                ListPhase(_phases[k], c);
+            else
+                UnlistPhase(_phases[k], c);
         }
-    }
 }
 
-void Engine::UnlistPhases(Component* c) {
-    for (int k = 0; k < 3; ++k) {
-        auto& list = _phaseLists[k];
-        if ((c->_phaseMask & (1u << k)) && c->_phaseSlots[k] < list.size() && list[c->_phaseSlots[k]] == c)
-            list[c->_phaseSlots[k]] = nullptr;
-    }
+void Engine::ListPhase(PhaseList& p, Component* c) {
+    auto it = std::lower_bound(p.list.begin(), p.list.end(), c->_order,
+                               [](const Component* a, uint64_t order) { return a->_order < order; });
+    p.list.insert(it, c);
+    // One that comes before the component being called is not called in this pass.
+    if (p.running && c->_order <= p.current) ++p.cursor;
 }
 
-// By index: a component may add components (they join the end) or destroy one during the pass.
+void Engine::UnlistPhase(PhaseList& p, Component* c) {
+    auto it = std::lower_bound(p.list.begin(), p.list.end(), c->_order,
+                               [](const Component* a, uint64_t order) { return a->_order < order; });
+    if (it == p.list.end() || *it != c) return;
+    const ptrdiff_t index = it - p.list.begin();
+    p.list.erase(it);
+    if (p.running && index <= p.cursor) --p.cursor;
+}
+
 void Engine::RunPhase(int k) {
-    const auto& list = _phaseLists[k];
-    for (size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
-        if (!c || !c->_enabledEffective || !c->_started) continue;
+    PhaseList& p = _phases[k];
+    p.running = true;
+    p.cursor = -1;
+    p.current = 0;
+    for (;;) {
+        const ptrdiff_t next = p.cursor + 1;
+        if (next >= static_cast<ptrdiff_t>(p.list.size())) break;
+        p.cursor = next;
+        Component* c = p.list[static_cast<size_t>(next)];
+        p.current = c->_order;
         if (k == 0)
             c->FixedUpdate();
         else if (k == 1)
@@ -374,6 +399,7 @@ void Engine::RunPhase(int k) {
         else
             c->LateUpdate();
     }
+    p.running = false;
 }
 
 void Engine::RunStarts() {
@@ -386,6 +412,7 @@ void Engine::RunStarts() {
             Component* c = queue[i];
             if (!c || !lives[i]->alive || c->_started || !c->_enabledEffective) continue;
             c->_started = true;
+            UpdateRunnable(c);
             c->Start();
         }
     }

@@ -173,6 +173,7 @@ class Engine {
         HookId id;
         Phase phase;
         std::function<void()> fn;
+        bool removed = false;  // removed during a pass; dropped when the passes are over
     };
     struct PendingDestroy {
         Object* target;
@@ -205,10 +206,23 @@ class Engine {
     size_t _objectCount = 0;
     std::vector<Component*> _components;
     uint64_t _componentsVersion = 0;  // changes whenever _components does
-    // The components with a FixedUpdate, Update or LateUpdate of their own, each in registration
-    // order (the order of _components): the frame loop visits only these.
-    std::vector<Component*> _phaseLists[3];
-    void UnlistPhases(Component* c);
+    // The components with a FixedUpdate, Update or LateUpdate of their own that are enabled and
+    // started, each list in registration order: the frame loop calls exactly these, and most of a
+    // scene's components (parked pool instances, hidden screens) are not among them. A component
+    // that joins or leaves a list while the list's pass runs is called in that pass exactly when it
+    // comes after the one being called, as in a walk over every component in registration order.
+    struct PhaseList {
+        std::vector<Component*> list;
+        bool running = false;
+        ptrdiff_t cursor = -1;  // while running: the last index called (or where it was)
+        uint64_t current = 0;   // while running: the order of the component last called
+    };
+    PhaseList _phases[3];
+    uint64_t _nextOrder = 1;
+    // Puts `c` into the lists or takes it out, after its enabled or started state changed.
+    void UpdateRunnable(Component* c);
+    void ListPhase(PhaseList& p, Component* c);
+    void UnlistPhase(PhaseList& p, Component* c);
     void RunPhase(int list);
 
     // Every registered component that is a T, in registration order. Scenes are searched by type
@@ -235,8 +249,11 @@ class Engine {
     std::vector<Component*> _startQueue;
     std::vector<RoutineEntry> _routines;
     RoutineId _nextRoutine = 1;
-    std::vector<Hook> _hooks;
+    // Each hook stays where it is while a pass may be calling it (a hook may add or remove hooks).
+    std::vector<std::unique_ptr<Hook>> _hooks;
     HookId _nextHook = 1;
+    int _hookPasses = 0;
+    bool _hooksRemoved = false;
     std::vector<PendingDestroy> _destroys;
     bool _needsCompact = false;
     int _batchDepth = 0;

@@ -161,4 +161,63 @@ TEST_F(FrameCache, FrameLoopSeesComponentsComingAndGoingDuringAPass) {
     EXPECT_EQ(Log(), (std::vector<std::string>{"s.update", "kept.update", "late-comer.update"}));
 }
 
+// Components switched on and off by others during the pass: one that comes later in registration
+// order is called in the same pass (or not) as its new state says, one that comes earlier waits
+// for the next frame, and one that switches itself off and on again is not called twice.
+TEST_F(FrameCache, FrameLoopFollowsComponentsSwitchedDuringAPass) {
+    struct Toggled : Component {
+        std::string id;
+        std::function<void()> act;
+        void Update() override {
+            Log().push_back(id);
+            if (act) act();
+        }
+    };
+    auto* go = GameObject::Create("go");
+    std::vector<Toggled*> c;
+    for (const char* id : {"a", "b", "c", "d", "e"}) {
+        c.push_back(go->AddComponent<Toggled>());
+        c.back()->id = id;
+    }
+    engine->time().fixedDeltaTime = 0;
+    Frames(1);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+    c[0]->SetEnabled(false);
+    c[4]->SetEnabled(false);
+    c[1]->act = [&] {
+        c[2]->SetEnabled(false);  // later: skipped now
+        c[4]->SetEnabled(true);   // later: called now
+        c[1]->SetEnabled(false);  // itself, off and on: once
+        c[1]->SetEnabled(true);
+    };
+    c[3]->act = [&] { c[0]->SetEnabled(true); };  // earlier: next frame
+    Log().clear();
+    Frames(1);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"b", "d", "e"}));
+    c[1]->act = nullptr;
+    c[3]->act = nullptr;
+    Log().clear();
+    Frames(1);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"a", "b", "d", "e"}));
+}
+
+// Hooks added during a pass wait for the next pass of their phase; a removed one is not called,
+// and one may remove itself while it runs.
+TEST_F(FrameCache, HooksAddedOrRemovedDuringAPass) {
+    HookId second = 0, self = 0;
+    self = engine->AddHook(Phase::Update, [&] {
+        Log().push_back("self");
+        engine->RemoveHook(self);
+        engine->RemoveHook(second);
+        engine->AddHook(Phase::Update, [] { Log().push_back("added"); });
+    });
+    second = engine->AddHook(Phase::Update, [] { Log().push_back("second"); });
+    engine->AddHook(Phase::LateUpdate, [] { Log().push_back("late"); });
+    Frames(1);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"self", "late"}));
+    Log().clear();
+    Frames(1);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"added", "late"}));
+}
+
 }  // namespace
