@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <unordered_map>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/TypeRegistry.h"
@@ -96,9 +97,19 @@ RoutineId Component::StartRoutine(Routine routine) { return Engine::Current().St
 void Component::StopRoutine(RoutineId id) { Engine::Current().StopRoutine(id); }
 void Component::StopAllRoutines() { Engine::Current().StopRoutinesOf(this); }
 
-std::string Component::TypeName() const {
-    const TypeInfo* t = TypeRegistry::Instance().FindByType(typeid(*this));
-    return t ? t->name : "";
+const std::string& Component::TypeName() const {
+    static const std::string none;
+    const TypeInfo* t = TypeRegistry::Instance().FindFor(*this);
+    return t ? t->name : none;
 }
+
+namespace detail {
+uint32_t TypeSlotFor(const std::type_info& type) {
+    static std::unordered_map<const std::type_info*, uint32_t> slots;
+    auto it = slots.find(&type);
+    if (it == slots.end()) it = slots.emplace(&type, static_cast<uint32_t>(slots.size() + 1)).first;
+    return it->second;
+}
+}  // namespace detail
 
 }  // namespace engine

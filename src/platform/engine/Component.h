@@ -38,7 +38,9 @@ public:
     void StopAllRoutines();
 
     // The registered type name ("" for types the registry does not know).
-    std::string TypeName() const;
+    const std::string& TypeName() const;
+    // Its dynamic type's slot (see ComponentCast.h), 0 until the engine has registered it.
+    uint32_t TypeSlot() const { return _typeSlot; }
 
     // Lifecycle hooks.
     virtual void Awake() {}
@@ -72,6 +74,7 @@ private:
     uint8_t _phaseMask = 0;
     bool _runnable = false;
     uint64_t _order = 0;
+    uint32_t _typeSlot = 0;
     static uint8_t OwnPhases(const Component& c);
 };
 

@@ -81,6 +81,7 @@ void Engine::RegisterComponent(Component* c) {
     ++_componentsVersion;
     c->_phaseMask = Component::OwnPhases(*c);
     c->_order = _nextOrder++;
+    c->_typeSlot = detail::TypeSlotFor(typeid(*c));
     BumpStructureVersion();
 }
 

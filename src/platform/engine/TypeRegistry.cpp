@@ -31,8 +31,21 @@ const TypeInfo* TypeRegistry::FindByType(std::type_index type) const {
     return it == _byType.end() ? nullptr : it->second;
 }
 
+const TypeInfo* TypeRegistry::FindFor(const Component& c) const {
+    const uint32_t slot = c.TypeSlot();
+    if (slot == 0) return FindByType(typeid(c));
+    if (slot >= _bySlot.size()) _bySlot.resize(slot + 1);
+    SlotEntry& e = _bySlot[slot];
+    // A type not known yet may be registered later.
+    if (!e.type && e.checkedAt != _types.size() + 1) {
+        e.type = FindByType(typeid(c));
+        e.checkedAt = _types.size() + 1;
+    }
+    return e.type;
+}
+
 const MethodInfo* TypeRegistry::FindMethod(const Component& c, const std::string& name) const {
-    const TypeInfo* t = FindByType(typeid(c));
+    const TypeInfo* t = FindFor(c);
     return t ? t->FindMethod(name) : nullptr;
 }
 

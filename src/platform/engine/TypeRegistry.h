@@ -67,6 +67,8 @@ public:
     template <class T>
     const TypeInfo* Find() const { return FindByType(typeid(T)); }
     // The method as declared for the dynamic type of `c` (or one of its registered bases).
+    // The entry of a component's dynamic type, kept per type slot once found.
+    const TypeInfo* FindFor(const Component& c) const;
     const MethodInfo* FindMethod(const Component& c, const std::string& name) const;
     std::vector<std::string> TypeNames() const;
 
@@ -76,6 +78,12 @@ private:
     std::vector<std::unique_ptr<TypeInfo>> _types;
     std::unordered_map<std::string, TypeInfo*> _byName;
     std::unordered_map<std::type_index, TypeInfo*> _byType;
+    // By type slot: the entry, or null with the number of entries there were when it was looked for.
+    struct SlotEntry {
+        const TypeInfo* type = nullptr;
+        size_t checkedAt = 0;
+    };
+    mutable std::vector<SlotEntry> _bySlot;
 };
 
 namespace detail {
