@@ -25,6 +25,7 @@ FrustumTest::FrustumTest() {
     std::memset(_ny, 0, sizeof _ny);
     std::memset(_nz, 0, sizeof _nz);
     std::memset(_d, 0, sizeof _d);
+    for (int i = 0; i < 8; ++i) _sx[i] = _sy[i] = _sz[i] = 1;
 }
 
 FrustumTest::FrustumTest(const FrustumPlanes& planes) : FrustumTest() {
@@ -33,6 +34,9 @@ FrustumTest::FrustumTest(const FrustumPlanes& planes) : FrustumTest() {
         _ny[i] = planes[i].normal.y;
         _nz[i] = planes[i].normal.z;
         _d[i] = planes[i].distance;
+        _sx[i] = _nx[i] >= 0 ? 1.f : -1.f;
+        _sy[i] = _ny[i] >= 0 ? 1.f : -1.f;
+        _sz[i] = _nz[i] >= 0 ? 1.f : -1.f;
     }
 }
 
@@ -48,11 +52,6 @@ F4 Load(const float* p) {
 
 F4 Splat(float v) { return F4{v, v, v, v}; }
 
-// Per lane: `e` where the normal's component is not negative, else -e (as `n >= 0 ? e : -e`).
-F4 Toward(F4 n, F4 e) {
-    const I4 ahead = n >= 0;
-    return reinterpret_cast<F4>((ahead & reinterpret_cast<I4>(e)) | (~ahead & reinterpret_cast<I4>(-e)));
-}
 }  // namespace
 
 bool FrustumTest::Sees(const Bounds& b) const {
@@ -61,7 +60,7 @@ bool FrustumTest::Sees(const Bounds& b) const {
     I4 outside = {0, 0, 0, 0};
     for (int g = 0; g < 8; g += 4) {
         const F4 nx = Load(_nx + g), ny = Load(_ny + g), nz = Load(_nz + g), d = Load(_d + g);
-        const F4 x = cx + Toward(nx, ex), y = cy + Toward(ny, ey), z = cz + Toward(nz, ez);
+        const F4 x = cx + ex * Load(_sx + g), y = cy + ey * Load(_sy + g), z = cz + ez * Load(_sz + g);
         outside |= (nx * x + ny * y + nz * z + d) < 0;
     }
     return !(outside[0] | outside[1] | outside[2] | outside[3]);

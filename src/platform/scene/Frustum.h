@@ -24,8 +24,11 @@ class FrustumTest {
     bool Sees(const Bounds& bounds) const;
 
   private:
-    // Two groups of four planes; the last two are blanks that never reject a box.
+    // Two groups of four planes; the last two are blanks that never reject a box. _sx.. hold 1 where
+    // the normal's component is not negative, else -1: the far corner's offset is the half size
+    // times that, which is exactly the half size or its negation.
     alignas(16) float _nx[8], _ny[8], _nz[8], _d[8];
+    alignas(16) float _sx[8], _sy[8], _sz[8];
 };
 
 }  // namespace engine
