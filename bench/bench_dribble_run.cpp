@@ -1,7 +1,10 @@
 // Sixty seconds of a versus dribble run at 60 frames a second through the real dribble scene,
-// graphs, physics and components, steered by the simulator's tap bot: the CPU time of the engine's
-// steps during the run (the bot's thinking between frames and the start-up left out), and the
-// scene's size once a second. The tiles go round their ring and the blocks come from the pool and
+// graphs, physics and components, steered by the simulator's tap bot, and the scene's size once a
+// second. The bot plays the run once with its taps recorded; the figure is the CPU time of the same
+// run played again from the recording, read once at its start and once at its end (reading the
+// process clock around every frame cost about a microsecond a frame). So it holds the engine's
+// steps and the simulator's light feeding and record keeping between them, without the bot's
+// thinking, the start-up or the once-a-second counting; a run that does not repeat is an error. The tiles go round their ring and the blocks come from the pool and
 // go back to it, so the objects in play stay within a band however long the run, and the whole
 // scene grows only while the pool makes its first instances.
 #include <benchmark/benchmark.h>
@@ -28,6 +31,7 @@ void BM_DribbleRun60s(benchmark::State& state) {
         last = sim::TimeDribbleRun(setup, 60);
         state.SetIterationTime(last.stepCpuSeconds);
         if (last.ranOut) state.SkipWithError("the run ended before 60 seconds");
+        if (last.diverged) state.SkipWithError("the replayed run differs from the recorded one");
     }
     state.counters["frames"] = static_cast<double>(last.frames);
     state.counters["rows"] = last.rows;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <deque>
+#include <map>
 #include <memory>
 
 #include "app/common/MatchProbe.h"
@@ -199,6 +200,27 @@ class ScriptDribblePlayer : public DribblePlayer {
     std::vector<app::ScriptSwipe> _swipes;
 };
 
+// What a player fed in each frame, to play the same match again without thinking about it.
+struct InputRecording {
+    std::map<int64_t, std::vector<Pointer>> pointers;
+    std::map<int64_t, SwipeRecord> swipes;
+};
+
+class ReplayDribblePlayer : public DribblePlayer {
+  public:
+    explicit ReplayDribblePlayer(const InputRecording& rec) : _rec(rec) {}
+    void OnState(const std::string&, int64_t) override {}
+    void Pump(int64_t frame, const std::string&, std::vector<Pointer>& out,
+              std::optional<SwipeRecord>& swipe) override {
+        if (auto it = _rec.pointers.find(frame); it != _rec.pointers.end())
+            out.insert(out.end(), it->second.begin(), it->second.end());
+        if (auto it = _rec.swipes.find(frame); it != _rec.swipes.end()) swipe = it->second;
+    }
+
+  private:
+    const InputRecording& _rec;
+};
+
 }  // namespace
 
 std::optional<RunView> ReadRunView() {
@@ -243,7 +265,10 @@ std::optional<RunView> ReadRunView() {
 
 namespace {
 
-DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTiming* timing) {
+// With `timing`, stops after `timedSeconds` of the run. With `replay`, the recorded input is fed
+// instead of the setup's player's; with `record`, the input fed is recorded.
+DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTiming* timing,
+                               const InputRecording* replay = nullptr, InputRecording* record = nullptr) {
     DribbleRecord rec;
     rec.style = s.style;
     rec.seed = s.seed;
@@ -254,7 +279,9 @@ DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTimin
     std::unique_ptr<engine::Engine> eng = StartToLoading(s.dataDir, s.seed, s.frameTime);
     engine::Engine& e = *eng;
     std::unique_ptr<DribblePlayer> player;
-    if (s.player == PlayerKind::Bot)
+    if (replay)
+        player = std::make_unique<ReplayDribblePlayer>(*replay);
+    else if (s.player == PlayerKind::Bot)
         player = std::make_unique<TapBotPlayer>(s.seed, s.skill, e);
     else
         player = std::make_unique<ScriptDribblePlayer>(s.script);
@@ -369,6 +396,10 @@ DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTimin
     loop.pump = [&](int64_t frame, std::vector<Pointer>& due) {
         std::optional<SwipeRecord> swipe;
         player->Pump(frame, matchState, due, swipe);
+        if (record) {
+            if (!due.empty()) record->pointers[frame] = due;
+            if (swipe) record->swipes[frame] = *swipe;
+        }
         if (swipe) lastSwipe = swipe;
         if (matchState == "dribble-idle")
             for (const Pointer& p : due)
@@ -415,16 +446,19 @@ DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTimin
     };
     loop.onState = [&](const std::string& state, int64_t at) { player->OnState(state, at); };
     loop.onEnd = readResult;
+    double sampling = 0;  // CPU time of the benchmark's own counting, taken out of the figure
     if (timing) {
         const int64_t wanted = static_cast<int64_t>(std::lround(timedSeconds / s.frameTime));
         const int64_t perSample = static_cast<int64_t>(std::lround(1 / s.frameTime));
         loop.timeStep = [&] { return matchState == "dribble-idle"; };
+        loop.timeAsStretches = replay != nullptr;
         auto previous = loop.afterStep;
         loop.afterStep = [&, previous](int64_t frame) {
             previous(frame);
             if (loop.timedFrames == 0 || loop.timedFrames % perSample != 0 ||
                 static_cast<int64_t>(timing->samples.size()) >= loop.timedFrames / perSample)
                 return;
+            const double t0 = replay ? CpuSeconds() : 0;
             RunSample sample;
             sample.time = static_cast<float>(loop.timedFrames) * s.frameTime;
             for (engine::GameObject* o : e.AllObjects()) {
@@ -439,6 +473,7 @@ DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTimin
             for (engine::GameObject* o : e.AllObjects())
                 if (ComponentNamed(o, "FieldAtVisibleOff")) ++sample.tiles;
             timing->samples.push_back(sample);
+            if (replay) sampling += CpuSeconds() - t0;
         };
         loop.stop = [&] {
             return loop.timedFrames >= wanted || (loop.timedFrames > 0 && matchState != "dribble-idle");
@@ -446,7 +481,7 @@ DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTimin
     }
     const MatchLoop::Outcome outcome = loop.Run(e, rec.events);
     if (timing) {
-        timing->stepCpuSeconds = loop.timedCpuSeconds;
+        timing->stepCpuSeconds = loop.timedCpuSeconds - sampling;
         timing->frames = loop.timedFrames;
         timing->rows = static_cast<int>(rec.rows.size());
         timing->ranOut = matchState != "dribble-idle";
@@ -478,8 +513,16 @@ DribbleRecord PlayDribble(const MatchSetup& setup) {
 }
 
 RunTiming TimeDribbleRun(const MatchSetup& setup, float seconds) {
+    // The player plays the run once, its input recorded; the run is then played again from the
+    // recording and timed as a whole. The game is the same both times (the input, seed and fresh
+    // profile are), which the frame, row and tap counts confirm.
+    InputRecording input;
+    RunTiming played;
+    const DribbleRecord first = PlayDribbleTimed(setup, seconds, &played, nullptr, &input);
     RunTiming timing;
-    PlayDribbleTimed(setup, seconds, &timing);
+    const DribbleRecord again = PlayDribbleTimed(setup, seconds, &timing, &input, nullptr);
+    timing.diverged = timing.frames != played.frames || timing.rows != played.rows ||
+                      first.taps != again.taps || timing.ranOut != played.ranOut;
     return timing;
 }
 

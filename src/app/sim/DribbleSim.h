@@ -13,8 +13,11 @@ namespace sim {
 DribbleRecord PlayDribble(const MatchSetup& setup);
 
 // The dribble run alone, for the benchmark: the match is played as PlayDribble plays it, and once
-// the run has begun `seconds` of it are stepped with the CPU time of the engine's steps summed (the
-// bot's thinking between them left out) and the scene's size noted once a second.
+// the run has begun `seconds` of it are stepped and the scene's size noted once a second. The
+// player plays it first with its input recorded; the figure is the CPU time of the same run played
+// again from that recording, measured over the whole run at once (so the player's thinking is not
+// in it, and the clock is read twice instead of twice a frame). It holds the engine's steps and the
+// simulator's feeding and record keeping between them, without the once-a-second counting.
 struct RunSample {
     float time = 0;        // seconds into the run
     int objects = 0;       // scene objects, parked pool instances included
@@ -27,7 +30,8 @@ struct RunTiming {
     double stepCpuSeconds = 0;
     int64_t frames = 0;
     int rows = 0;
-    bool ranOut = false;  // the run ended before the time was up
+    bool ranOut = false;    // the run ended before the time was up
+    bool diverged = false;  // the replayed run was not the recorded one
     std::vector<RunSample> samples;
 };
 RunTiming TimeDribbleRun(const MatchSetup& setup, float seconds);

@@ -132,6 +132,13 @@ MatchLoop::Outcome MatchLoop::Run(engine::Engine& e, std::vector<EventRecord>& e
     bool exitPressed = false;
     int64_t exitUpAt = -1;
     const int64_t maxFrames = static_cast<int64_t>(maxGameTime / frameTime);
+    bool stretchOpen = false;
+    double stretchStart = 0;
+    auto closeStretch = [&] {
+        if (!stretchOpen) return;
+        stretchOpen = false;
+        timedCpuSeconds += CpuSeconds() - stretchStart;
+    };
     std::vector<Pointer> due;
     for (int64_t n = 0; n < maxFrames && !e.QuitRequested(); ++n) {
         const int64_t frame = e.time().frameCount + 1;
@@ -149,10 +156,16 @@ MatchLoop::Outcome MatchLoop::Run(engine::Engine& e, std::vector<EventRecord>& e
         for (const Pointer& p : due) Feed(e, p);
         stepFrame = frame;
         const bool timed = timeStep && timeStep();
-        const double t0 = timed ? CpuSeconds() : 0;
+        if (timed && timeAsStretches && !stretchOpen) {
+            stretchOpen = true;
+            stretchStart = CpuSeconds();
+        } else if (!timed) {
+            closeStretch();
+        }
+        const double t0 = timed && !timeAsStretches ? CpuSeconds() : 0;
         e.Step(frameTime);
         if (timed) {
-            timedCpuSeconds += CpuSeconds() - t0;
+            if (!timeAsStretches) timedCpuSeconds += CpuSeconds() - t0;
             ++timedFrames;
         }
 
@@ -181,6 +194,7 @@ MatchLoop::Outcome MatchLoop::Run(engine::Engine& e, std::vector<EventRecord>& e
         }
         if (stop && stop()) break;
     }
+    closeStretch();
     e.RemoveSceneLoadedListener(loads);
     if (watched && app::FindMatchRunner()) watched->SetStateChangeListener(nullptr);
     return out;

@@ -60,6 +60,11 @@ struct MatchLoop {
     // Asked before each step: whether its CPU time goes to `timedCpuSeconds` (a benchmark times only
     // the frames it is about, without the bot's thinking in between).
     std::function<bool()> timeStep;
+    // Times each unbroken run of timed frames as one stretch, from before its first step to after
+    // its last frame's callbacks, instead of frame by frame: the process clock is a system call of
+    // about a microsecond, which per frame is a fair share of a frame. The callbacks between the
+    // steps are then in the figure, so a caller that wants this feeds recorded input.
+    bool timeAsStretches = false;
     // Asked after each step: true ends the loop there.
     std::function<bool()> stop;
     double timedCpuSeconds = 0;
