@@ -55,6 +55,7 @@ GameObject* Engine::CreateObject(const std::string& name, Scene* scene) {
     auto go = std::unique_ptr<GameObject>(new GameObject(name));
     GameObject* raw = go.get();
     raw->_scene = scene ? scene : _activeScene;
+    raw->_engine = this;
     raw->_slot = _objects.size();
     raw->AttachToRoots();
     _objects.push_back(std::move(go));
@@ -236,7 +237,26 @@ void Engine::DestroyObjectNow(GameObject* go) {
     OnObjectDeleted(go);
 }
 
+void Engine::Tag(GameObject* go) {
+    if (go->_tag == "Untagged") return;
+    auto& list = _tagged[go->_tag];
+    // Instance ids rise with creation, so this keeps the list in the order of _objects.
+    auto it = std::lower_bound(list.begin(), list.end(), go->InstanceId(),
+                               [](const GameObject* a, int64_t id) { return a->InstanceId() < id; });
+    list.insert(it, go);
+}
+
+void Engine::Untag(GameObject* go) {
+    if (go->_tag == "Untagged") return;
+    auto found = _tagged.find(go->_tag);
+    if (found == _tagged.end()) return;
+    std::erase(found->second, go);
+    if (found->second.empty()) _tagged.erase(found);
+}
+
 void Engine::OnObjectDeleted(GameObject* go) {
+    Untag(go);
+    go->_engine = nullptr;
     _needsCompact = true;
     BumpStructureVersion();
     --_objectCount;
@@ -307,6 +327,13 @@ GameObject* Engine::Find(const std::string& name) const {
 }
 
 GameObject* Engine::FindWithTag(const std::string& tag) const {
+    if (tag != "Untagged") {
+        auto found = _tagged.find(tag);
+        if (found == _tagged.end()) return nullptr;
+        for (GameObject* o : found->second)
+            if (!o->_destroyRequested && o->ActiveInHierarchy()) return o;
+        return nullptr;
+    }
     for (auto& o : _objects)
         if (o && !o->_destroyRequested && o->ActiveInHierarchy() && o->Tag() == tag) return o.get();
     return nullptr;
@@ -314,6 +341,13 @@ GameObject* Engine::FindWithTag(const std::string& tag) const {
 
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
+    if (tag != "Untagged") {
+        auto found = _tagged.find(tag);
+        if (found != _tagged.end())
+            for (GameObject* o : found->second)
+                if (!o->_destroyRequested && o->ActiveInHierarchy()) out.push_back(o);
+        return out;
+    }
     for (auto& o : _objects)
         if (o && !o->_destroyRequested && o->ActiveInHierarchy() && o->Tag() == tag) out.push_back(o.get());
     return out;

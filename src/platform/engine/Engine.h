@@ -157,6 +157,9 @@ class Engine {
     void ActivateComponent(Component* c);
     void DeactivateComponent(Component* c);
     void OnObjectDeleted(GameObject* go);
+    // Internal: the tag index, kept by GameObject::SetTag.
+    void Tag(GameObject* go);
+    void Untag(GameObject* go);
 
   private:
     struct RoutineEntry {
@@ -273,6 +276,9 @@ class Engine {
     Engine* _previous = nullptr;
     uint64_t _id = 0;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _services;
+    // The objects of each tag but "Untagged", in creation order (the order of _objects): tag
+    // searches run many times a frame and most objects are untagged.
+    std::unordered_map<std::string, std::vector<GameObject*>> _tagged;
 };
 
 }  // namespace engine

@@ -15,7 +15,12 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(const std::string& name) { return Engine::Current().CreateObject(name); }
 
-void GameObject::SetTag(std::string tag) { _tag = std::move(tag); }
+void GameObject::SetTag(std::string tag) {
+    if (tag == _tag) return;
+    if (_engine) _engine->Untag(this);
+    _tag = std::move(tag);
+    if (_engine) _engine->Tag(this);
+}
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> c) { return Attach(std::move(c)); }
 

@@ -104,7 +104,8 @@ class GameObject : public Object {
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (includeInactive || _activeInHierarchy)
-            for (auto* t : GetComponents<T>()) out.push_back(t);
+            for (auto& c : _components)
+                if (auto* t = ComponentCast<T>(c.get()); t && t->Alive()) out.push_back(t);
         for (auto* c : _transform.Children()) c->gameObject()->CollectInChildren<T>(out, includeInactive);
     }
 
@@ -116,7 +117,8 @@ class GameObject : public Object {
     bool _activeInHierarchy = true;
     bool _destroyRequested = false;
     Scene* _scene = nullptr;
-    size_t _slot = 0;  // index in the engine's object list
+    Engine* _engine = nullptr;  // the engine that made it, which keeps it in its tag index
+    size_t _slot = 0;           // index in the engine's object list
 };
 
 }  // namespace engine

@@ -149,6 +149,35 @@ TEST_F(Lifecycle, FindByNamePathTagAndType) {
     EXPECT_EQ(a->GetComponentInChildren<Recorder>(true)->gameObject(), b);
 }
 
+// Tag searches answer from an index kept as tags change: retagged, destroyed and inactive objects
+// drop out, and the answers stay in creation order whatever order the tags were set in.
+TEST_F(Lifecycle, TagSearchesFollowRetaggingAndDestroys) {
+    auto* first = GameObject::Create("first");
+    auto* second = GameObject::Create("second");
+    auto* third = GameObject::Create("third");
+    third->SetTag("Block");
+    first->SetTag("Block");
+    second->SetTag("Block");
+    EXPECT_EQ(engine->FindGameObjectsWithTag("Block"), (std::vector<GameObject*>{first, second, third}));
+    EXPECT_EQ(engine->FindWithTag("Block"), first);
+
+    first->SetTag("Player");
+    second->SetActive(false);
+    EXPECT_EQ(engine->FindGameObjectsWithTag("Block"), (std::vector<GameObject*>{third}));
+    EXPECT_EQ(engine->FindWithTag("Player"), first);
+    EXPECT_EQ(engine->FindGameObjectsWithTag("Untagged").size(), 0u) << "the only untagged one is inactive";
+
+    engine->Destroy(third);
+    EXPECT_EQ(engine->FindWithTag("Block"), third) << "a destroy waits for the end of the frame";
+    Frames(1);
+    EXPECT_EQ(engine->FindWithTag("Block"), nullptr);
+    second->SetActive(true);
+    EXPECT_EQ(engine->FindWithTag("Block"), second);
+    EXPECT_EQ(engine->FindWithTag("NoSuchTag"), nullptr);
+    second->SetTag("Untagged");
+    EXPECT_EQ(engine->FindGameObjectsWithTag("Untagged"), (std::vector<GameObject*>{second}));
+}
+
 TEST_F(Lifecycle, PauseFocusAndQuitReachActiveComponents) {
     struct App : Component {
         void OnApplicationPause(bool p) override { Log().push_back(p ? "pause" : "resume"); }
