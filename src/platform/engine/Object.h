@@ -9,12 +9,16 @@ namespace engine {
 
 namespace detail {
 inline uint64_t structureVersion = 1;
+inline uint64_t destroyedObjects = 0;
 }
 // Changes whenever the shape of the scenes changes: an object made, destroyed, activated,
 // deactivated, reparented or moved among its siblings, a component added, enabled, disabled or
 // destroyed. Systems that walk the hierarchy every frame keep what they found while it holds.
 inline uint64_t StructureVersion() { return detail::structureVersion; }
 inline void BumpStructureVersion() { ++detail::structureVersion; }
+// How many objects and components have been destroyed in this process: a holder of handles that
+// finds it unchanged knows none of them has died since it last looked.
+inline uint64_t DestroyedObjectCount() { return detail::destroyedObjects; }
 
 // Shared between an object and its handles: cleared when the object is destroyed.
 struct LifeToken {

@@ -122,7 +122,11 @@ void SpawnPool::Prune(Entry& e) const {
 }
 
 void SpawnPool::PruneAll() const {
+    // The counts and lists are read every frame by whoever watches the pool; instances only die
+    // with a destroy somewhere, so without one since the last pass there is nothing to drop.
+    if (_prunedAt == engine::DestroyedObjectCount()) return;
     for (auto& e : _entries) Prune(*e);
+    _prunedAt = engine::DestroyedObjectCount();
 }
 
 GameObject* SpawnPool::SpawnAt(const SpawnSource& source, const engine::Vec3* position,

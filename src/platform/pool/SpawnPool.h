@@ -114,6 +114,8 @@ class SpawnPool : public engine::Component {
     // Mutable so that the read-only queries can forget destroyed instances as they find them.
     mutable std::vector<std::unique_ptr<Entry>> _entries;
     mutable std::unordered_map<int64_t, Instance> _instances;
+    // DestroyedObjectCount() when every entry was last pruned: while it holds, none can be dead.
+    mutable uint64_t _prunedAt = UINT64_MAX;
     std::vector<PendingDespawn> _pending;
     engine::Handle<engine::GameObject> _staging;
 };

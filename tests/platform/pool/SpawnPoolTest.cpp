@@ -95,6 +95,9 @@ TEST_F(SpawnPoolTest, DestroyedInstancesAreNeverHandedOutAgain) {
     GameObject* underAnchor = p.Spawn(pop, anchor->transform());
     const int64_t ids[] = {live->InstanceId(), parked->InstanceId(), underAnchor->InstanceId()};
     p.Despawn(parked);
+    // Counted once before the destroys, so that the counts below cannot be left over from then.
+    EXPECT_EQ(p.SpawnedCount(), 2);
+    EXPECT_EQ(p.DespawnedCount(), 1);
 
     engine->Destroy(live);
     engine->Destroy(parked);
