@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "app/common/MatchProbe.h"
 #include "app/common/ScriptPlayer.h"
@@ -36,16 +37,16 @@ constexpr float kDefaultHalfWidth = 0.85f;
 
 // Dribble components are read by their registered names and fields, the way the scene's own
 // graphs reach them, so the simulator needs none of their headers.
-engine::Component* ComponentNamed(engine::GameObject* obj, const char* typeName) {
+engine::Component* ComponentNamed(engine::GameObject* obj, std::string_view typeName) {
     if (!obj) return nullptr;
     for (const auto& c : obj->Components())
-        if (c->Alive() && c->TypeName() == typeName) return c.get();
+        if (c->Alive() && std::string_view(c->TypeName()) == typeName) return c.get();
     return nullptr;
 }
 
 std::optional<float> NumberField(const engine::Component* c, const char* field) {
     if (!c) return std::nullopt;
-    const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find(c->TypeName());
+    const engine::TypeInfo* type = engine::TypeRegistry::Instance().FindFor(*c);
     const engine::FieldInfo* f = type ? type->FindField(field) : nullptr;
     if (!f) return std::nullopt;
     engine::SaveContext save;
