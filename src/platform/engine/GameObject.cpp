@@ -1,6 +1,8 @@
 #include "platform/engine/GameObject.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
@@ -8,6 +10,40 @@
 #include "platform/engine/TypeRegistry.h"
 
 namespace engine {
+
+namespace {
+
+// A copy of a short list that callbacks may change while it is walked, kept on the stack when it
+// is short (as it nearly always is) instead of in a new vector each time.
+template <class T>
+class Snapshot {
+  public:
+    template <class Range, class Get>
+    Snapshot(const Range& from, Get get) : _size(from.size()) {
+        if (_size > kInline) {
+            _heap.reserve(_size);
+            for (auto& x : from) _heap.push_back(get(x));
+            _data = _heap.data();
+        } else {
+            size_t i = 0;
+            for (auto& x : from) _inline[i++] = get(x);
+            _data = _inline;
+        }
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+    const T* begin() const { return _data; }
+    const T* end() const { return _data + _size; }
+
+  private:
+    static constexpr size_t kInline = 16;
+    size_t _size;
+    T _inline[kInline];
+    std::vector<T> _heap;
+    T* _data;
+};
+
+}  // namespace
 
 GameObject::GameObject(std::string name) : _transform(this) { SetName(std::move(name)); }
 
@@ -48,9 +84,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     _activeInHierarchy = now;
     BumpStructureVersion();
     auto& eng = Engine::Current();
-    std::vector<Component*> comps;
-    comps.reserve(_components.size());
-    for (auto& c : _components) comps.push_back(c.get());
+    const Snapshot<Component*> comps(_components, [](const std::unique_ptr<Component>& c) { return c.get(); });
     for (auto* c : comps) {
         if (!c->Alive()) continue;
         if (now) {
@@ -60,7 +94,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
             eng.DeactivateComponent(c);
         }
     }
-    const std::vector<Transform*> children = _transform.Children();
+    const Snapshot<Transform*> children(_transform.Children(), [](Transform* t) { return t; });
     for (auto* child : children) child->gameObject()->UpdateActiveInHierarchy(_activeInHierarchy);
 }
 
@@ -100,8 +134,7 @@ bool GameObject::SendMessage(const std::string& name) { return SendMessage(name,
 
 bool GameObject::SendMessage(const std::string& name, const Value& arg) {
     bool any = false;
-    std::vector<Component*> comps;
-    for (auto& c : _components) comps.push_back(c.get());
+    const Snapshot<Component*> comps(_components, [](const std::unique_ptr<Component>& c) { return c.get(); });
     for (auto* c : comps) {
         if (!c->Alive()) continue;
         const MethodInfo* m = TypeRegistry::Instance().FindMethod(*c, name);
