@@ -18,11 +18,14 @@ struct DribbleViewCache {
     engine::FrustumTest view;
 };
 
+DribbleViewCache g_view;
+
+// Asked by every tile and block every frame: the frame is read off the engine at hand.
 const DribbleViewCache& DribbleViewThisFrame() {
-    static DribbleViewCache cache;
+    DribbleViewCache& cache = g_view;
     const engine::Engine* e = engine::Engine::TryCurrent();
     const uint64_t id = e ? e->Id() : 0;
-    const int64_t frame = engine::Time::FrameCount();
+    const int64_t frame = e ? e->time().frameCount : engine::Time::FrameCount();
     if (cache.engineId != id || cache.frame != frame) {
         cache.engineId = id;
         cache.frame = frame;
