@@ -80,6 +80,7 @@ void SettingData::LoadSetting() {
 
 void SettingData::SaveSetting() {
     using namespace engine::Prefs;
+    const Batch oneWrite;
     SetFloat("musicVolume", musicVolume);
     SetFloat("effectVolume", effectVolume);
     SetInt("fps", fps);

@@ -18,6 +18,8 @@ struct Store {
     bool loaded = false;
     std::string path;
     json values = json::object();  // key -> {"int": n} | {"float": x} | {"string": s}
+    int batches = 0;                // open Batch scopes
+    bool unsaved = false;           // changed inside a batch
 };
 
 Store& S() {
@@ -68,9 +70,18 @@ const json* Find(const std::string& key, const char* type) {
     return &(*it)[type];
 }
 
+// Writes now, or marks the change for the end of the open batch.
+void Changed() {
+    Store& s = S();
+    if (s.batches > 0)
+        s.unsaved = true;
+    else
+        Save();
+}
+
 void Put(const std::string& key, const char* type, json v) {
     Loaded().values[key] = json{{type, std::move(v)}};
-    Save();
+    Changed();
 }
 
 }  // namespace
@@ -94,16 +105,24 @@ void SetFloat(const std::string& key, float value) { Put(key, "float", value); }
 void SetString(const std::string& key, const std::string& value) { Put(key, "string", value); }
 bool HasKey(const std::string& key) { return Loaded().values.contains(key); }
 void DeleteKey(const std::string& key) {
-    if (Loaded().values.erase(key) > 0) Save();
+    if (Loaded().values.erase(key) > 0) Changed();
 }
 void DeleteAll() {
     Loaded().values = json::object();
-    Save();
+    Changed();
 }
 bool Save() {
     Store& s = Loaded();
     return FileUtil::WriteAtomic(s.path, s.values.dump(1));
 }
 void Reload() { S().loaded = false; }
+
+Batch::Batch() { ++S().batches; }
+Batch::~Batch() {
+    Store& s = S();
+    if (--s.batches > 0 || !s.unsaved) return;
+    s.unsaved = false;
+    Save();
+}
 
 }  // namespace engine::Prefs

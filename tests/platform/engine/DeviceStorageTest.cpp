@@ -65,6 +65,31 @@ TEST_F(DeviceStorage, DamagedPreferencesFallBackToDefaultsAndAreKeptAside) {
     }
 }
 
+TEST_F(DeviceStorage, ABatchWritesItsChangesOnceWhenTheOutermostCloses) {
+    Prefs::SetInt("kept", 1);
+    const auto before = FileUtil::ReadAll(Prefs::FilePath());
+    ASSERT_TRUE(before);
+    {
+        const Prefs::Batch outer;
+        Prefs::SetInt("a", 2);
+        {
+            const Prefs::Batch inner;
+            Prefs::SetString("b", "x");
+            Prefs::DeleteKey("kept");
+        }
+        EXPECT_EQ(FileUtil::ReadAll(Prefs::FilePath()), before) << "an inner batch does not write";
+        EXPECT_EQ(Prefs::GetInt("a"), 2) << "reads see the change at once";
+    }
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("a"), 2);
+    EXPECT_EQ(Prefs::GetString("b"), "x");
+    EXPECT_FALSE(Prefs::HasKey("kept"));
+    // After the batch, changes are written at once again.
+    Prefs::SetInt("c", 3);
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("c"), 3);
+}
+
 TEST(Paths, EnvironmentAndXdgOrder) {
     testsupport::TempDir dir;
     Paths::Reset();
