@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/CollisionConfig.h"
 #include "platform/physics/Geometry.h"
 #include "platform/physics/PairDispatcher.h"
 #include "platform/physics/Rigidbody.h"
@@ -90,7 +91,7 @@ WorldShape ShapeInBody(const Collider* c, const Rigidbody* body) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(engine::Engine& engine) : _engine(engine) {
-    _config = std::make_unique<btDefaultCollisionConfiguration>();
+    _config = std::make_unique<detail::CollisionConfig>();
     _dispatcher = std::make_unique<detail::PairDispatcher>(_config.get());
     _broadphase = std::make_unique<btDbvtBroadphase>();
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
