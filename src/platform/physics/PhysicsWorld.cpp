@@ -431,8 +431,25 @@ void PhysicsWorld::SyncCollider(Collider* c, Rigidbody* body) {
         c->_object->setWorldTransform(ToBt(s.center, s.rotation));
         _world->updateSingleAabb(c->_object);
         c->_builtShape = s;
-        if (!body) WakeTouching(c);
+        if (!body) {
+            WakeTouching(c);
+            _movedStatics.push_back(c);
+        }
     }
+}
+
+void PhysicsWorld::KeepMovedStaticsMoving() {
+    // The broadphase sets a box aside among the resting ones once it has gone two pair searches
+    // without an update, and each step runs two (the simulation's and the reports'). A collider that
+    // animation moves every step would be set aside and taken back every step, each time searched
+    // against both sets. Telling the broadphase its box again (unchanged, so nothing is searched)
+    // between the two passes keeps it among the moving ones.
+    for (Collider* c : _movedStatics) {
+        if (!c->_object || !c->_object->getBroadphaseHandle()) continue;
+        btBroadphaseProxy* proxy = c->_object->getBroadphaseHandle();
+        _broadphase->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, _dispatcher.get());
+    }
+    _movedStatics.clear();
 }
 
 void PhysicsWorld::SyncAttachedTriggers() {
@@ -491,6 +508,7 @@ void PhysicsWorld::WriteBack(Rigidbody* b) {
 
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
+    _movedStatics.clear();  // what a query's sync moved has gone through its pair searches since
     Sync();
     for (auto* b : _bodies) {
         if (b->_builtKinematic)
@@ -503,6 +521,7 @@ void PhysicsWorld::Step(float dt) {
     _scratchBodies.assign(_bodies.begin(), _bodies.end());
     for (auto* b : _scratchBodies) WriteBack(b);
     SyncAttachedTriggers();
+    KeepMovedStaticsMoving();
     // Contacts and trigger overlaps for the positions just computed (the step's own pass saw the
     // positions before it).
     _dispatcher->BeginReportPass();
