@@ -34,6 +34,15 @@ btCollisionAlgorithm* CollisionConfig::SphereBox::CreateCollisionAlgorithm(
                       : general->CreateCollisionAlgorithm(ci, w0, w1);
 }
 
+btCollisionAlgorithm* CollisionConfig::BoxBox::CreateCollisionAlgorithm(
+    btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* w0,
+    const btCollisionObjectWrapper* w1) {
+    const bool overlapOnly = !ci.m_manifold && (!w0->getCollisionObject()->hasContactResponse() ||
+                                                !w1->getCollisionObject()->hasContactResponse());
+    return overlapOnly ? trigger.CreateCollisionAlgorithm(ci, w0, w1)
+                       : general->CreateCollisionAlgorithm(ci, w0, w1);
+}
+
 CollisionConfig::CollisionConfig() {
     _boxSphere.m_swapped = _boxSphere.closed.m_swapped = true;
     _sphereBox.general = btDefaultCollisionConfiguration::getCollisionAlgorithmCreateFunc(
@@ -41,6 +50,10 @@ CollisionConfig::CollisionConfig() {
     _boxSphere.general = btDefaultCollisionConfiguration::getCollisionAlgorithmCreateFunc(
         BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE);
     // Algorithms live in a pool sized for the library's own; one larger than a slot would write past it.
+    _boxBox.general = btDefaultCollisionConfiguration::getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE,
+                                                                                       BOX_SHAPE_PROXYTYPE);
+    _triggerFits =
+        getCollisionAlgorithmPool()->getElementSize() >= static_cast<int>(sizeof(TriggerBoxAlgorithm));
     _fits = getCollisionAlgorithmPool()->getElementSize() >=
             static_cast<int>(sizeof(btSphereBoxCollisionAlgorithm));
 }
@@ -51,6 +64,8 @@ btCollisionAlgorithmCreateFunc* CollisionConfig::getCollisionAlgorithmCreateFunc
         return &_sphereBox;
     if (_fits && proxyType0 == BOX_SHAPE_PROXYTYPE && proxyType1 == SPHERE_SHAPE_PROXYTYPE)
         return &_boxSphere;
+    if (_triggerFits && proxyType0 == BOX_SHAPE_PROXYTYPE && proxyType1 == BOX_SHAPE_PROXYTYPE)
+        return &_boxBox;
     return btDefaultCollisionConfiguration::getCollisionAlgorithmCreateFunc(proxyType0, proxyType1);
 }
 

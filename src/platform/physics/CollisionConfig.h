@@ -6,6 +6,8 @@
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletCollisionCommon.h>
 
+#include "platform/physics/TriggerBoxAlgorithm.h"
+
 namespace physics::detail {
 
 class CollisionConfig : public btDefaultCollisionConfiguration {
@@ -27,7 +29,16 @@ class CollisionConfig : public btDefaultCollisionConfiguration {
                                                        const btCollisionObjectWrapper* w1) override;
     };
     SphereBox _sphereBox, _boxSphere;
-    bool _fits = false;
+    // A trigger box against a box: only the overlap, unless the pair shares a compound's manifold.
+    struct BoxBox : btCollisionAlgorithmCreateFunc {
+        btCollisionAlgorithmCreateFunc* general = nullptr;
+        TriggerBoxAlgorithm::CreateFunc trigger;
+        btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                       const btCollisionObjectWrapper* w0,
+                                                       const btCollisionObjectWrapper* w1) override;
+    };
+    BoxBox _boxBox;
+    bool _fits = false, _triggerFits = false;
 };
 
 }  // namespace physics::detail
