@@ -93,7 +93,12 @@ WorldShape ShapeInBody(const Collider* c, const Rigidbody* body) {
 PhysicsWorld::PhysicsWorld(engine::Engine& engine) : _engine(engine) {
     _config = std::make_unique<detail::CollisionConfig>();
     _dispatcher = std::make_unique<detail::PairDispatcher>(_config.get());
-    _broadphase = std::make_unique<btDbvtBroadphase>();
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    // A moving box is kept with room ahead of it, in the direction it last moved, of a quarter of its size:
+    // the keeper's and the wall's colliders and the ball then leave their room every few steps
+    // instead of every step, and only then are they put back and searched for new pairs.
+    broadphase->setVelocityPrediction(0.5f);
+    _broadphase = std::move(broadphase);
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _config.get());
