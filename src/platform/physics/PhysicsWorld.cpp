@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/CollisionConfig.h"
 #include "platform/physics/Geometry.h"
 #include "platform/physics/PairDispatcher.h"
 #include "platform/physics/Rigidbody.h"
@@ -90,9 +91,14 @@ WorldShape ShapeInBody(const Collider* c, const Rigidbody* body) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(engine::Engine& engine) : _engine(engine) {
-    _config = std::make_unique<btDefaultCollisionConfiguration>();
+    _config = std::make_unique<detail::CollisionConfig>();
     _dispatcher = std::make_unique<detail::PairDispatcher>(_config.get());
-    _broadphase = std::make_unique<btDbvtBroadphase>();
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    // A moving box is kept with room ahead of it, in the direction it last moved, of a quarter of its size:
+    // the keeper's and the wall's colliders and the ball then leave their room every few steps
+    // instead of every step, and only then are they put back and searched for new pairs.
+    broadphase->setVelocityPrediction(0.5f);
+    _broadphase = std::move(broadphase);
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _config.get());
@@ -430,8 +436,25 @@ void PhysicsWorld::SyncCollider(Collider* c, Rigidbody* body) {
         c->_object->setWorldTransform(ToBt(s.center, s.rotation));
         _world->updateSingleAabb(c->_object);
         c->_builtShape = s;
-        if (!body) WakeTouching(c);
+        if (!body) {
+            WakeTouching(c);
+            _movedStatics.push_back(c);
+        }
     }
+}
+
+void PhysicsWorld::KeepMovedStaticsMoving() {
+    // The broadphase sets a box aside among the resting ones once it has gone two pair searches
+    // without an update, and each step runs two (the simulation's and the reports'). A collider that
+    // animation moves every step would be set aside and taken back every step, each time searched
+    // against both sets. Telling the broadphase its box again (unchanged, so nothing is searched)
+    // between the two passes keeps it among the moving ones.
+    for (Collider* c : _movedStatics) {
+        if (!c->_object || !c->_object->getBroadphaseHandle()) continue;
+        btBroadphaseProxy* proxy = c->_object->getBroadphaseHandle();
+        _broadphase->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, _dispatcher.get());
+    }
+    _movedStatics.clear();
 }
 
 void PhysicsWorld::SyncAttachedTriggers() {
@@ -490,6 +513,7 @@ void PhysicsWorld::WriteBack(Rigidbody* b) {
 
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
+    _movedStatics.clear();  // what a query's sync moved has gone through its pair searches since
     Sync();
     for (auto* b : _bodies) {
         if (b->_builtKinematic)
@@ -502,6 +526,7 @@ void PhysicsWorld::Step(float dt) {
     _scratchBodies.assign(_bodies.begin(), _bodies.end());
     for (auto* b : _scratchBodies) WriteBack(b);
     SyncAttachedTriggers();
+    KeepMovedStaticsMoving();
     // Contacts and trigger overlaps for the positions just computed (the step's own pass saw the
     // positions before it).
     _dispatcher->BeginReportPass();

@@ -97,6 +97,7 @@ private:
     void ApplyForces(Rigidbody* b, float dt);
     void WriteBack(Rigidbody* b);
     void SyncAttachedTriggers();
+    void KeepMovedStaticsMoving();
     void WakeTouching(const Collider* c);
     void Report();
     void Deliver(const Touch& t, bool enter);
@@ -124,6 +125,7 @@ private:
     std::vector<TouchPoint> _touchPoints;
     std::vector<Touch> _exits, _enters;
     std::vector<Rigidbody*> _scratchBodies;
+    std::vector<Collider*> _movedStatics;  // colliders without a body moved by this step's sync
     std::unordered_map<const btCollisionObject*, std::unique_ptr<Owner>> _owners;
 
     std::unique_ptr<btCollisionConfiguration> _config;
