@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -169,11 +170,13 @@ private:
     }
 
     void ApplyObjectHeader(GameObject* go, const json& o, const ObjectWhere& where, bool isOverride) {
-        static const char* known[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
-                                      "components", "children", "template"};
+        // Views compare lengths first, so most keys are told apart without reading them.
+        static constexpr std::string_view known[] = {"name",  "tag",        "layer",    "active",  "position",
+                                                     "rotation", "scale", "components", "children", "template"};
         for (auto it = o.begin(); it != o.end(); ++it) {
+            const std::string_view key = it.key();
             bool ok = false;
-            for (const char* k : known) ok = ok || it.key() == k;
+            for (std::string_view k : known) ok = ok || key == k;
             if (!ok) ThrowContentError(where.Make(), "unknown key '" + it.key() + "'");
         }
         if (isOverride)
@@ -240,8 +243,8 @@ private:
         }
         for (auto it = cj.begin(); it != cj.end(); ++it) {
             const std::string& key = it.key();
-            if (key == "type") continue;
-            if (key == "enabled") {
+            if (std::string_view(key) == "type") continue;
+            if (std::string_view(key) == "enabled") {
                 if (!it->is_boolean()) fail(nullptr, "'enabled' must be true or false");
                 c->SetEnabled(it->get<bool>());
                 continue;
