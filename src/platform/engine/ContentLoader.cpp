@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -32,12 +33,25 @@ struct FileScope {
     }
 };
 
+// Where an object of a content file is, named lazily (see Builder::Build).
+struct ObjectWhere {
+    const std::string* file;
+    const std::string* name;  // null when the object has none
+    ContentWhere Make() const { return {*file, name ? *name : std::string(), "", ""}; }
+};
+
+// A field value waiting for every object of the build to exist. Everything it names lives in the
+// JSON the builder keeps and in the builder's scopes, so a job holds only pointers: a content build
+// makes thousands of these, and copying the file, object and field names into each one cost more
+// than reading the values.
 struct FieldJob {
     Component* component;
     const FieldInfo* field;
     const json* value;
-    std::shared_ptr<FileScope> scope;
-    ContentWhere where;
+    const FileScope* scope;
+    const std::string* object;     // the object's name as the file wrote it; null when it has none
+    const std::string* type;       // the component's type name
+    const std::string* fieldName;  // the key of the value
 };
 
 class Builder {
@@ -47,48 +61,68 @@ public:
 
     GameObject* Build(const json& o, const std::shared_ptr<FileScope>& scope, Transform* parent, bool isRoot,
                       int depth = 0) {
-        ContentWhere where{scope->file, o.is_object() ? o.value("name", std::string()) : "", "", ""};
-        if (!o.is_object()) ThrowContentError(where, "an object must be a JSON object");
-        if (depth > 64) ThrowContentError(where, "objects nested too deeply (or a template includes itself)");
+        // The object's place in the file, spelled out only when something goes wrong: most objects
+        // load without fault and copying the names for each one showed up in every load.
+        const bool isObject = o.is_object();
+        const json* nameJson = nullptr;
+        if (isObject)
+            if (auto n = o.find("name"); n != o.end()) nameJson = &*n;
+        const std::string* objectName = nullptr;
+        if (nameJson) {
+            // As json::value does: a name that is not a string is a type fault of the JSON itself.
+            if (!nameJson->is_string()) (void)o.value("name", std::string());
+            objectName = &nameJson->get_ref<const std::string&>();
+        }
+        const ObjectWhere where{&scope->file, objectName};
+        if (!isObject) ThrowContentError(where.Make(), "an object must be a JSON object");
+        if (depth > 64) ThrowContentError(where.Make(), "objects nested too deeply (or a template includes itself)");
         GameObject* go = nullptr;
-        if (o.contains("template")) {
-            if (!o["template"].is_string()) ThrowContentError(where, "'template' must be a path");
-            const std::string path = o["template"].get<std::string>();
+        const auto templ = o.find("template");
+        const bool isInstance = templ != o.end();
+        if (isInstance) {
+            if (!templ->is_string()) ThrowContentError(where.Make(), "'template' must be a path");
+            const std::string& path = templ->get_ref<const std::string&>();
             auto tj = LoadTemplateJson(path, where);
             auto inner = std::make_shared<FileScope>();
             inner->file = TemplateFile(path);
+            _scopes.push_back(inner);
             go = Build(*tj, inner, parent, true, depth + 1);
             _keep.push_back(tj);
             ApplyObjectHeader(go, o, where, /*isTemplateOverride=*/true);
         } else {
-            const std::string name = o.value("name", std::string("GameObject"));
-            go = Engine::Current().CreateObject(name, _scene);
+            go = Engine::Current().CreateObject(objectName ? *objectName : std::string("GameObject"), _scene);
             _created.push_back(go);
             if (parent) go->transform()->SetParent(parent, false);
             ApplyObjectHeader(go, o, where, false);
         }
-        if (isRoot) scope->roots.emplace_back(o.value("name", go->Name()), go);
-        if (o.contains("components")) {
-            const json& comps = o["components"];
-            if (!comps.is_array()) ThrowContentError(where, "'components' must be a list");
-            for (const json& cj : comps) AddComponent(go, cj, scope, where, o.contains("template"));
+        if (isRoot) scope->roots.emplace_back(objectName ? *objectName : go->Name(), go);
+        if (auto comps = o.find("components"); comps != o.end()) {
+            if (!comps->is_array()) ThrowContentError(where.Make(), "'components' must be a list");
+            for (const json& cj : *comps) AddComponent(go, cj, scope.get(), where, isInstance);
         }
-        if (o.contains("children")) {
-            const json& children = o["children"];
-            if (!children.is_array()) ThrowContentError(where, "'children' must be a list");
-            for (const json& ch : children) Build(ch, scope, go->transform(), false, depth + 1);
+        if (auto children = o.find("children"); children != o.end()) {
+            if (!children->is_array()) ThrowContentError(where.Make(), "'children' must be a list");
+            for (const json& ch : *children) Build(ch, scope, go->transform(), false, depth + 1);
         }
         return go;
     }
 
     void Wire() {
+        // One context for every job: its strings keep their storage from one job to the next.
+        const FileScope* current = nullptr;
+        LoadContext ctx;
+        ctx.resolveObject = [&current](const std::string& p) { return current->Resolve(p); };
+        ctx.resolveId = _resolveId;
         for (auto& job : _jobs) {
             if (!job.component->Alive()) continue;
-            LoadContext ctx;
-            ctx.where = job.where;
-            auto scope = job.scope;
-            ctx.resolveObject = [scope](const std::string& p) { return scope->Resolve(p); };
-            ctx.resolveId = _resolveId;
+            current = job.scope;
+            ctx.where.file = job.scope->file;
+            if (job.object)
+                ctx.where.object = *job.object;
+            else
+                ctx.where.object.clear();
+            ctx.where.component = *job.type;
+            ctx.where.field = *job.fieldName;
             job.field->read(*job.component, *job.value, ctx);
         }
         _jobs.clear();
@@ -116,90 +150,108 @@ private:
         return path.size() > 5 && path.ends_with(".json") ? path : path + ".json";
     }
 
-    std::shared_ptr<const json> LoadTemplateJson(const std::string& path, const ContentWhere& where) {
+    std::shared_ptr<const json> LoadTemplateJson(const std::string& path, const ObjectWhere& where) {
         try {
             return Resources::LoadJson(path);
         } catch (const ContentError& e) {
-            ThrowContentError(where, std::string("template '") + path + "': " + e.what());
+            ThrowContentError(where.Make(), std::string("template '") + path + "': " + e.what());
         }
     }
 
-    void ApplyObjectHeader(GameObject* go, const json& o, ContentWhere where, bool isOverride) {
-        static const char* known[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
-                                      "components", "children", "template"};
-        for (auto it = o.begin(); it != o.end(); ++it) {
-            bool ok = false;
-            for (const char* k : known) ok = ok || it.key() == k;
-            if (!ok) ThrowContentError(where, "unknown key '" + it.key() + "'");
+    // A position, rotation or scale: three numbers, read without a context unless they are not.
+    static void ReadTriple(float* out, const json& j, const ObjectWhere& where) {
+        if (j.is_array() && j.size() == 3 && j[0].is_number() && j[1].is_number() && j[2].is_number()) {
+            for (size_t i = 0; i < 3; ++i) out[i] = j[i].get<float>();
+            return;
         }
         LoadContext ctx;
-        ctx.where = where;
-        if (isOverride && o.contains("name")) {
-            if (!o["name"].is_string()) ThrowContentError(where, "'name' must be a string");
-            go->SetName(o["name"].get<std::string>());
+        ctx.where = where.Make();
+        ReadFloats(out, 3, j, ctx);
+    }
+
+    void ApplyObjectHeader(GameObject* go, const json& o, const ObjectWhere& where, bool isOverride) {
+        // Views compare lengths first, so most keys are told apart without reading them.
+        static constexpr std::string_view known[] = {"name",  "tag",        "layer",    "active",  "position",
+                                                     "rotation", "scale", "components", "children", "template"};
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            const std::string_view key = it.key();
+            bool ok = false;
+            for (std::string_view k : known) ok = ok || key == k;
+            if (!ok) ThrowContentError(where.Make(), "unknown key '" + it.key() + "'");
         }
-        if (o.contains("tag")) {
-            if (!o["tag"].is_string()) ThrowContentError(where, "'tag' must be a string");
-            go->SetTag(o["tag"].get<std::string>());
+        if (isOverride)
+            if (auto n = o.find("name"); n != o.end()) {
+                if (!n->is_string()) ThrowContentError(where.Make(), "'name' must be a string");
+                go->SetName(n->get<std::string>());
+            }
+        if (auto tag = o.find("tag"); tag != o.end()) {
+            if (!tag->is_string()) ThrowContentError(where.Make(), "'tag' must be a string");
+            go->SetTag(tag->get<std::string>());
         }
-        if (o.contains("layer")) {
-            const json& l = o["layer"];
+        if (auto lj = o.find("layer"); lj != o.end()) {
+            const json& l = *lj;
             int layer = -1;
             if (l.is_number_integer()) layer = l.get<int>();
             if (l.is_string()) layer = Layers::NameToLayer(l.get<std::string>());
-            if (layer < 0 || layer >= Layers::kCount) ThrowContentError(where, "unknown layer " + l.dump());
+            if (layer < 0 || layer >= Layers::kCount) ThrowContentError(where.Make(), "unknown layer " + l.dump());
             go->SetLayer(layer);
         }
         Transform* t = go->transform();
-        if (o.contains("position")) {
+        if (auto pj = o.find("position"); pj != o.end()) {
             Vec3 p;
-            FieldCodec<Vec3>::Read(p, o["position"], ctx);
+            ReadTriple(&p.x, *pj, where);
             t->SetLocalPosition(p);
         }
-        if (o.contains("rotation")) {
-            Quat q;
-            FieldCodec<Quat>::Read(q, o["rotation"], ctx);
-            t->SetLocalRotation(q);
+        if (auto rj = o.find("rotation"); rj != o.end()) {
+            Vec3 e;
+            ReadTriple(&e.x, *rj, where);
+            t->SetLocalRotation(EulerToQuat(e));
         }
-        if (o.contains("scale")) {
-            Vec3 s;
-            FieldCodec<Vec3>::Read(s, o["scale"], ctx);
-            t->SetLocalScale(s);
+        if (auto sj = o.find("scale"); sj != o.end()) {
+            Vec3 sc;
+            ReadTriple(&sc.x, *sj, where);
+            t->SetLocalScale(sc);
         }
-        if (o.contains("active")) {
-            if (!o["active"].is_boolean()) ThrowContentError(where, "'active' must be true or false");
-            go->SetActive(o["active"].get<bool>());
+        if (auto a = o.find("active"); a != o.end()) {
+            if (!a->is_boolean()) ThrowContentError(where.Make(), "'active' must be true or false");
+            go->SetActive(a->get<bool>());
         }
     }
 
-    void AddComponent(GameObject* go, const json& cj, const std::shared_ptr<FileScope>& scope, ContentWhere where,
+    void AddComponent(GameObject* go, const json& cj, const FileScope* scope, const ObjectWhere& where,
                       bool overrideExisting) {
-        if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
-            ThrowContentError(where, "a component needs a \"type\"");
-        const std::string type = cj["type"].get<std::string>();
-        where.component = type;
+        const json* typeJson = nullptr;
+        if (cj.is_object())
+            if (auto t = cj.find("type"); t != cj.end() && t->is_string()) typeJson = &*t;
+        if (!typeJson) ThrowContentError(where.Make(), "a component needs a \"type\"");
+        const std::string& type = typeJson->get_ref<const std::string&>();
+        const auto fail = [&](const std::string* field, const std::string& what) {
+            ContentWhere w = where.Make();
+            w.component = type;
+            if (field) w.field = *field;
+            ThrowContentError(w, what);
+        };
         const TypeInfo* info = TypeRegistry::Instance().Find(type);
-        if (!info) ThrowContentError(where, "unknown component type");
+        if (!info) fail(nullptr, "unknown component type");
         Component* c = nullptr;
         if (overrideExisting)
             for (auto& existing : go->Components())
                 if (const Component& e = *existing; e.Alive() && std::type_index(typeid(e)) == info->type) c = existing.get();
         if (!c) {
-            if (!info->create) ThrowContentError(where, "component type cannot be created");
+            if (!info->create) fail(nullptr, "component type cannot be created");
             c = go->AddComponent(info->create());
         }
         for (auto it = cj.begin(); it != cj.end(); ++it) {
-            if (it.key() == "type") continue;
-            if (it.key() == "enabled") {
-                if (!it->is_boolean()) ThrowContentError(where, "'enabled' must be true or false");
+            const std::string& key = it.key();
+            if (std::string_view(key) == "type") continue;
+            if (std::string_view(key) == "enabled") {
+                if (!it->is_boolean()) fail(nullptr, "'enabled' must be true or false");
                 c->SetEnabled(it->get<bool>());
                 continue;
             }
-            const FieldInfo* f = info->FindField(it.key());
-            ContentWhere fw = where;
-            fw.field = it.key();
-            if (!f) ThrowContentError(fw, "unknown field");
-            _jobs.push_back({c, f, &it.value(), scope, fw});
+            const FieldInfo* f = info->FindField(key);
+            if (!f) fail(&key, "unknown field");
+            _jobs.push_back({c, f, &it.value(), scope, where.name, &type, &key});
         }
     }
 
@@ -208,6 +260,7 @@ private:
     std::vector<FieldJob> _jobs;
     std::vector<GameObject*> _created;
     std::vector<std::shared_ptr<const json>> _keep;  // templates whose JSON the jobs point into
+    std::vector<std::shared_ptr<FileScope>> _scopes;  // the templates' scopes, which the jobs point to
 };
 
 // Runs a build inside an activation batch; on failure removes what was made and rethrows.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Snapshot.h"
 
 namespace engine {
 
@@ -196,12 +197,16 @@ void Engine::DestroyComponentNow(Component* c) {
 void Engine::DestroyObjectNow(GameObject* go) {
     if (!go->Alive() || go->_destroyRequested) return;
     go->_destroyRequested = true;
-    const std::vector<Transform*> children = go->transform()->Children();
-    for (auto* child : children) DestroyObjectNow(child->gameObject());
-    std::vector<Component*> comps;
-    for (auto& c : go->_components) comps.push_back(c.get());
-    std::vector<std::shared_ptr<LifeToken>> lives;
-    for (auto* c : comps) lives.push_back(c->Life());
+    // Three short copies per object torn down, on the stack: a match tears down whole scenes and
+    // the wall of every kick, and these lists were most of what the teardown allocated.
+    {
+        const detail::Snapshot<Transform*> children(go->transform()->Children(), [](Transform* t) { return t; });
+        for (auto* child : children) DestroyObjectNow(child->gameObject());
+    }
+    const detail::Snapshot<Component*> comps(go->_components,
+                                             [](const std::unique_ptr<Component>& c) { return c.get(); });
+    const detail::Snapshot<std::shared_ptr<LifeToken>> lives(
+        go->_components, [](const std::unique_ptr<Component>& c) { return c->Life(); });
     for (size_t i = 0; i < comps.size(); ++i) {
         if (!lives[i]->alive) continue;
         Component* c = comps[i];

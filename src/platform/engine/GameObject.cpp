@@ -7,43 +7,10 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Snapshot.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace engine {
-
-namespace {
-
-// A copy of a short list that callbacks may change while it is walked, kept on the stack when it
-// is short (as it nearly always is) instead of in a new vector each time.
-template <class T>
-class Snapshot {
-  public:
-    template <class Range, class Get>
-    Snapshot(const Range& from, Get get) : _size(from.size()) {
-        if (_size > kInline) {
-            _heap.reserve(_size);
-            for (auto& x : from) _heap.push_back(get(x));
-            _data = _heap.data();
-        } else {
-            size_t i = 0;
-            for (auto& x : from) _inline[i++] = get(x);
-            _data = _inline;
-        }
-    }
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
-    const T* begin() const { return _data; }
-    const T* end() const { return _data + _size; }
-
-  private:
-    static constexpr size_t kInline = 16;
-    size_t _size;
-    T _inline[kInline];
-    std::vector<T> _heap;
-    T* _data;
-};
-
-}  // namespace
 
 GameObject::GameObject(std::string name) : _transform(this) { SetName(std::move(name)); }
 
@@ -84,7 +51,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     _activeInHierarchy = now;
     BumpStructureVersion();
     auto& eng = Engine::Current();
-    const Snapshot<Component*> comps(_components, [](const std::unique_ptr<Component>& c) { return c.get(); });
+    const detail::Snapshot<Component*> comps(_components, [](const std::unique_ptr<Component>& c) { return c.get(); });
     for (auto* c : comps) {
         if (!c->Alive()) continue;
         if (now) {
@@ -94,7 +61,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
             eng.DeactivateComponent(c);
         }
     }
-    const Snapshot<Transform*> children(_transform.Children(), [](Transform* t) { return t; });
+    const detail::Snapshot<Transform*> children(_transform.Children(), [](Transform* t) { return t; });
     for (auto* child : children) child->gameObject()->UpdateActiveInHierarchy(_activeInHierarchy);
 }
 
@@ -134,7 +101,7 @@ bool GameObject::SendMessage(const std::string& name) { return SendMessage(name,
 
 bool GameObject::SendMessage(const std::string& name, const Value& arg) {
     bool any = false;
-    const Snapshot<Component*> comps(_components, [](const std::unique_ptr<Component>& c) { return c.get(); });
+    const detail::Snapshot<Component*> comps(_components, [](const std::unique_ptr<Component>& c) { return c.get(); });
     for (auto* c : comps) {
         if (!c->Alive()) continue;
         const MethodInfo* m = TypeRegistry::Instance().FindMethod(*c, name);

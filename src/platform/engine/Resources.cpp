@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -17,9 +18,17 @@ namespace {
 std::string g_dir;
 std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> g_json;
 
-std::string WithExtension(const std::string& p) {
-    return fs::path(p).has_extension() ? p : p + ".json";
+// As fs::path(p).has_extension() says, without building a path: templates are looked up by name
+// many times a match and splitting the name into a path each time cost more than the lookup.
+bool HasExtension(const std::string& p) {
+    const size_t slash = p.rfind('/');
+    const std::string_view file = slash == std::string::npos ? std::string_view(p) : std::string_view(p).substr(slash + 1);
+    if (file == "." || file == "..") return false;
+    const size_t dot = file.rfind('.');
+    return dot != std::string_view::npos && dot != 0;
 }
+
+std::string WithExtension(const std::string& p) { return HasExtension(p) ? p : p + ".json"; }
 }  // namespace
 
 const std::string& ContentDir() {
