@@ -9,6 +9,16 @@ namespace {
 // Half the longest side of a box from which a solid box counts as a pitch.
 constexpr btScalar kPitchHalfSize = 20;
 
+// Manifolds and algorithms come from pools made with the world; one past them comes from the heap.
+// A match keeps a few dozen pairs alive, and the library's pools of 4096 each cost more to lay out
+// with every scene than the pairs would ever cost to allocate.
+btDefaultCollisionConstructionInfo Pools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 }  // namespace
 
 bool CollisionConfig::ClosedForm(const btCollisionObject* box, const btBoxShape* shape) {
@@ -43,7 +53,7 @@ btCollisionAlgorithm* CollisionConfig::BoxBox::CreateCollisionAlgorithm(
                        : general->CreateCollisionAlgorithm(ci, w0, w1);
 }
 
-CollisionConfig::CollisionConfig() {
+CollisionConfig::CollisionConfig() : btDefaultCollisionConfiguration(Pools()) {
     _boxSphere.m_swapped = _boxSphere.closed.m_swapped = true;
     _sphereBox.general = btDefaultCollisionConfiguration::getCollisionAlgorithmCreateFunc(
         SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
