@@ -15,14 +15,14 @@ class CatalogTable {
     // False (and nothing changes) when `name` is already registered.
     bool Add(const std::string& name, T* entry) {
         if (_index.contains(name)) return false;
-        _index.emplace(name, _entries.size());
+        _index.emplace(name, entry);
         _entries.emplace_back(name, entry);
         return true;
     }
 
     T* Find(const std::string& name) const {
         const auto it = _index.find(name);
-        return it == _index.end() ? nullptr : _entries[it->second].second;
+        return it == _index.end() ? nullptr : it->second;
     }
 
     // Returns whether `entry` was registered.
@@ -30,9 +30,9 @@ class CatalogTable {
         const auto it = std::find_if(_entries.begin(), _entries.end(),
                                      [entry](const auto& e) { return e.second == entry; });
         if (it == _entries.end()) return false;
+        // A whole catalog goes when its scene unloads: one removal must not rebuild the index.
+        _index.erase(it->first);
         _entries.erase(it);
-        _index.clear();
-        for (size_t i = 0; i < _entries.size(); ++i) _index.emplace(_entries[i].first, i);
         return true;
     }
 
@@ -55,5 +55,5 @@ class CatalogTable {
 
   private:
     std::vector<std::pair<std::string, T*>> _entries;
-    std::unordered_map<std::string, size_t> _index;
+    std::unordered_map<std::string, T*> _index;  // names are unique in _entries
 };

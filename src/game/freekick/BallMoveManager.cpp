@@ -5,6 +5,7 @@
 #include "game/freekick/PlayerKeeperControl.h"
 #include "game/match/BridgeTargets.h"
 #include "game/match/GameData.h"
+#include "platform/engine/Engine.h"
 #include "platform/fsm/StateGraphRunner.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -15,6 +16,23 @@ constexpr float kStepsPerSecond = 50;  // one step of 50 x v gives a body of mas
 
 void Send(const char* event) {
     if (fsm::StateGraphRunner* machine = bridge::SubMachine()) machine->SendEvent(event);
+}
+
+// Whether the step from `a` to `b` comes near any goal mouth. A ray through the whole world costs
+// a shape test per collider; a ball far from the goal is ruled out by the goal's box alone (the
+// ray cannot hit a collider whose bounds the step's box does not reach).
+bool StepNearGoalMouth(const engine::Vec3& a, const engine::Vec3& b) {
+    constexpr float kSlack = 0.01f;
+    const engine::Vec3 lo = glm::min(a, b) - kSlack, hi = glm::max(a, b) + kSlack;
+    for (engine::GameObject* goal : engine::Engine::Current().FindGameObjectsWithTag("Goalin"))
+        for (const physics::Collider* c : goal->GetComponents<physics::Collider>()) {
+            const engine::Bounds box = c->WorldBounds();
+            const engine::Vec3 bMin = box.Min(), bMax = box.Max();
+            if (lo.x <= bMax.x && hi.x >= bMin.x && lo.y <= bMax.y && hi.y >= bMin.y && lo.z <= bMax.z &&
+                hi.z >= bMin.z)
+                return true;
+        }
+    return false;
 }
 }  // namespace
 
@@ -82,7 +100,7 @@ void BallMoveManager::FixedUpdate() {
     if (!isTracking || isGoain) return;
     const engine::Vec3 now = rb ? rb->Position() : transform()->Position();
     const float moved = glm::length(now - prePosition);
-    if (moved > kSkipDistance) {
+    if (moved > kSkipDistance && StepNearGoalMouth(prePosition, now)) {
         // A fast ball can pass the goal trigger between two steps without touching it: look back
         // along the step for the goal mouth.
         const engine::Ray back(now, prePosition - now);

@@ -1,8 +1,11 @@
 #include "game/freekick/SingleFreekickTopUI.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 #include "game/catalog/KvConst.h"
 #include "game/core/NumberFormat.h"
@@ -87,10 +90,20 @@ std::string SingleFreekickTopUI::TimeText(float secondsLeft) {
     const double whole = std::trunc(v);
     auto fraction = static_cast<int64_t>(std::floor(std::fabs(v - whole) * 100.0));
     if (fraction >= 100) fraction = 99;
+    // Put together by hand: a formatted print per frame cost more than the rest of the bar.
     char buf[48];
-    const int n = std::snprintf(buf, sizeof buf, "%s%lld<size=32>.%02lld</size>", secondsLeft < 10.f ? "  " : "",
-                                static_cast<long long>(whole), static_cast<long long>(fraction));
-    return std::string(buf, static_cast<size_t>(n));
+    char* p = buf;
+    if (secondsLeft < 10.f) {
+        *p++ = ' ';
+        *p++ = ' ';
+    }
+    p = std::to_chars(p, buf + sizeof buf, static_cast<long long>(whole)).ptr;
+    static constexpr std::string_view kOpen = "<size=32>.", kClose = "</size>";
+    p = std::copy(kOpen.begin(), kOpen.end(), p);
+    *p++ = static_cast<char>('0' + fraction / 10);
+    *p++ = static_cast<char>('0' + fraction % 10);
+    p = std::copy(kClose.begin(), kClose.end(), p);
+    return std::string(buf, p);
 }
 
 void SingleFreekickTopUI::UpdateClock(float now) {
