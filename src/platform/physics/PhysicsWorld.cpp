@@ -242,20 +242,28 @@ void PhysicsWorld::DestroyBodyObjects(Rigidbody* b) {
 
 void PhysicsWorld::Sync() {
     if (_ownersStructure != engine::StructureVersion() || _ownersMembers != _members ||
-        _colliderBodies.size() != _colliders.size()) {
+        _colliderBodies.size() != _colliders.size() || _bodyColliders.size() != _bodies.size()) {
         _colliderBodies.resize(_colliders.size());
         for (size_t i = 0; i < _colliders.size(); ++i) _colliderBodies[i] = BodyOf(_colliders[i]);
+        // Each body's colliders in join order, so that a step only looks at its own to pick the
+        // solid ones instead of going through every collider of the world for every body.
+        _bodyColliders.resize(_bodies.size());
+        for (size_t k = 0; k < _bodies.size(); ++k) {
+            _bodyColliders[k].clear();
+            for (size_t i = 0; i < _colliders.size(); ++i)
+                if (_colliderBodies[i] == _bodies[k]) _bodyColliders[k].push_back(_colliders[i]);
+        }
         _ownersStructure = engine::StructureVersion();
         _ownersMembers = _members;
     }
     // Nothing below adds or removes members or changes the hierarchy.
     const std::vector<Rigidbody*>& owner = _colliderBodies;
-    for (auto* b : _bodies) {
+    for (size_t k = 0; k < _bodies.size(); ++k) {
         std::vector<Collider*>& members = _scratchMembers;
         members.clear();
-        for (size_t i = 0; i < _colliders.size(); ++i)
-            if (owner[i] == b && !_colliders[i]->isTrigger) members.push_back(_colliders[i]);
-        SyncBody(b, members);
+        for (Collider* c : _bodyColliders[k])
+            if (!c->isTrigger) members.push_back(c);
+        SyncBody(_bodies[k], members);
     }
     for (size_t i = 0; i < _colliders.size(); ++i) SyncCollider(_colliders[i], owner[i]);
 }
@@ -392,22 +400,27 @@ void PhysicsWorld::BuildBody(Rigidbody* b, const std::vector<Collider*>& members
 
 void PhysicsWorld::SyncCollider(Collider* c, Rigidbody* body) {
     if (body && !c->isTrigger) {
-        DestroyColliderObjects(c);  // part of the body's compound
+        if (c->_object) DestroyColliderObjects(c);  // part of the body's compound
         c->_builtBody = body;
         return;
     }
     // Most colliders stand still: one that has neither moved nor changed since it was last brought
-    // up to date has nothing to do. The version is read clean (Shape below cleans the transform), so
-    // any change since bumps it.
+    // up to date has nothing to do. The version is read clean (Shape cleans the transform), so any
+    // change since bumps it. This check runs for every collider in every step: the work for one
+    // that did change is kept out of it, in UpdateCollider.
     Collider::ShapeInputs in;
     const bool comparable = c->GetShapeInputs(in);
     if (comparable && c->_object && body == c->_builtBody && c->isTrigger == c->_builtTrigger &&
         c->transform()->WorldVersion() == c->_syncedVersion && std::memcmp(&in, &c->_syncedInputs, sizeof in) == 0)
         return;
+    UpdateCollider(c, body, comparable ? &in : nullptr);
+}
+
+void PhysicsWorld::UpdateCollider(Collider* c, Rigidbody* body, const Collider::ShapeInputs* in) {
     const WorldShape s = c->Shape();
-    if (comparable) {
+    if (in) {
         c->_syncedVersion = c->transform()->WorldVersion();
-        c->_syncedInputs = in;
+        c->_syncedInputs = *in;
     }
     if (!c->_object || !SameDimensions(s, c->_builtShape) || c->isTrigger != c->_builtTrigger ||
         body != c->_builtBody) {

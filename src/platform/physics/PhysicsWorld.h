@@ -87,6 +87,8 @@ private:
 
     void SyncBody(Rigidbody* b, const std::vector<Collider*>& members);
     void SyncCollider(Collider* c, Rigidbody* body);
+    // `in`: what the shape is made from, to keep with it (null for a type that cannot tell).
+    [[gnu::noinline]] void UpdateCollider(Collider* c, Rigidbody* body, const Collider::ShapeInputs* in);
     void BuildBody(Rigidbody* b, const std::vector<Collider*>& members, std::vector<float> key,
                    const std::vector<detail::WorldShape>& shapes);
     void AddObject(btCollisionObject* o, const Owner& owner, bool rigid);
@@ -115,6 +117,7 @@ private:
     uint64_t _members = 1;  // changes with every Add and Remove
     uint64_t _ownersStructure = 0, _ownersMembers = 0;
     std::vector<Rigidbody*> _colliderBodies;
+    std::vector<std::vector<Collider*>> _bodyColliders;  // by the body's place in _bodies
     std::vector<Collider*> _scratchMembers;
     std::vector<detail::WorldShape> _scratchShapes;
     std::vector<float> _scratchKey;
