@@ -30,9 +30,13 @@ class CatalogTable {
         const auto it = std::find_if(_entries.begin(), _entries.end(),
                                      [entry](const auto& e) { return e.second == entry; });
         if (it == _entries.end()) return false;
+        // Names are unique, so only the entries after it move down one place. Rebuilding the whole
+        // index instead made tearing down a scene's catalog quadratic in its size.
+        const size_t at = static_cast<size_t>(it - _entries.begin());
+        _index.erase(it->first);
         _entries.erase(it);
-        _index.clear();
-        for (size_t i = 0; i < _entries.size(); ++i) _index.emplace(_entries[i].first, i);
+        for (auto& [name, index] : _index)
+            if (index > at) --index;
         return true;
     }
 
