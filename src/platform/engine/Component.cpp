@@ -99,7 +99,11 @@ void Component::StopAllRoutines() { Engine::Current().StopRoutinesOf(this); }
 
 const std::string& Component::TypeName() const {
     static const std::string none;
+    if (_typeInfo) return _typeInfo->name;
     const TypeInfo* t = TypeRegistry::Instance().FindFor(*this);
+    // Kept only once the engine has it (so it is fully made): asked from a constructor, the type
+    // is still the base's.
+    if (_typeSlot != 0) _typeInfo = t;
     return t ? t->name : none;
 }
 

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+struct TypeInfo;
+
 class Component : public Object {
 public:
     Component();
@@ -75,6 +77,9 @@ private:
     bool _runnable = false;
     uint64_t _order = 0;
     uint32_t _typeSlot = 0;
+    // Its registry entry once found: a type's entry never changes once registered, and bots and
+    // scripts ask a component its type name many times a frame.
+    mutable const TypeInfo* _typeInfo = nullptr;
     static uint8_t OwnPhases(const Component& c);
 };
 

@@ -92,6 +92,27 @@ TEST_F(CatalogTest, ADestroyedTemplateLeavesTheCatalogAndItsLists) {
     EXPECT_EQ(Ids(ItemStatic::list), std::vector<std::string>{"ball01"});
 }
 
+TEST_F(CatalogTest, TemplatesLeavingFromTheMiddleKeepTheOthersFindable) {
+    PassStartFlag();
+    ItemStatic* a = AddItem("ball01", ItemType::Ball);
+    ItemStatic* b = AddItem("ball02", ItemType::Ball);
+    ItemStatic* c = AddItem("ball03", ItemType::Ball);
+    ItemStatic* d = AddItem("ball04", ItemType::Ball);
+    engine->DestroyImmediate(b->gameObject());
+    engine->DestroyImmediate(a->gameObject());
+    EXPECT_EQ(ItemStatic::Find("ball01"), nullptr);
+    EXPECT_EQ(ItemStatic::Find("ball02"), nullptr);
+    EXPECT_EQ(ItemStatic::Find("ball03"), c);
+    EXPECT_EQ(ItemStatic::Find("ball04"), d);
+    // A name that left can be registered again, and the one after it still answers.
+    ItemStatic* again = AddItem("ball02", ItemType::Ball);
+    EXPECT_EQ(ItemStatic::Find("ball02"), again);
+    engine->DestroyImmediate(c->gameObject());
+    EXPECT_EQ(ItemStatic::Find("ball04"), d);
+    EXPECT_EQ(ItemStatic::Find("ball02"), again);
+    EXPECT_EQ(ItemStatic::dict->Size(), 2u);
+}
+
 TEST_F(CatalogTest, RandomSelectionDrawsDistinctIdsAndRepeatsWithTheSeed) {
     PassStartFlag();
     for (int i = 1; i <= 8; ++i) AddItem("ball0" + std::to_string(i), ItemType::Ball);
