@@ -33,9 +33,9 @@ detail::WorldShape Collider::Shape() const {
     static_assert(sizeof(ShapeInputs) == 9 * sizeof(float), "compared bit for bit: no padding");
     const engine::Transform* t = transform();
     const engine::Mat4& toWorld = t->LocalToWorldMatrix();  // first: the version is read clean
+    if (_shapeVersion == t->WorldVersion() && SameShapeInputs(_shapeInputs)) return _shapeKept;
     ShapeInputs in;
     if (!GetShapeInputs(in)) return ShapeIn(toWorld, t->Rotation(), t->LossyScale());
-    if (_shapeVersion == t->WorldVersion() && std::memcmp(&in, &_shapeInputs, sizeof in) == 0) return _shapeKept;
     _shapeKept = ShapeIn(toWorld, t->Rotation(), t->LossyScale());
     _shapeInputs = in;
     _shapeVersion = t->WorldVersion();

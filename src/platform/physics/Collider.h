@@ -4,6 +4,7 @@
 // A collider without a body is static: it follows its transform when that is moved. Triggers report
 // overlaps and never push.
 #include <cstdint>
+#include <cstring>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -66,6 +67,11 @@ protected:
         int direction = 0;
     };
     virtual bool GetShapeInputs(ShapeInputs& /*out*/) const { return false; }
+    // Whether the inputs are bit for bit those GetShapeInputs gave as `kept`. The sync asks this of
+    // every collider in every step, so it compares the fields in place instead of filling a copy.
+    virtual bool SameShapeInputs(const ShapeInputs& /*kept*/) const { return false; }
+    static bool SameBits(const engine::Vec3& a, const engine::Vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+    static bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 private:
     friend class PhysicsWorld;
@@ -96,6 +102,9 @@ public:
         out.size = size;
         return true;
     }
+    bool SameShapeInputs(const ShapeInputs& kept) const override {
+        return SameBits(center, kept.center) && SameBits(size, kept.size);
+    }
 };
 
 class SphereCollider : public Collider {
@@ -109,6 +118,9 @@ public:
         out.center = center;
         out.radius = radius;
         return true;
+    }
+    bool SameShapeInputs(const ShapeInputs& kept) const override {
+        return SameBits(center, kept.center) && SameBits(radius, kept.radius);
     }
 };
 
@@ -127,6 +139,10 @@ public:
         out.height = height;
         out.direction = direction;
         return true;
+    }
+    bool SameShapeInputs(const ShapeInputs& kept) const override {
+        return SameBits(center, kept.center) && SameBits(radius, kept.radius) && SameBits(height, kept.height) &&
+               direction == kept.direction;
     }
 };
 

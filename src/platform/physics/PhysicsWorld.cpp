@@ -408,19 +408,18 @@ void PhysicsWorld::SyncCollider(Collider* c, Rigidbody* body) {
     // up to date has nothing to do. The version is read clean (Shape cleans the transform), so any
     // change since bumps it. This check runs for every collider in every step: the work for one
     // that did change is kept out of it, in UpdateCollider.
-    Collider::ShapeInputs in;
-    const bool comparable = c->GetShapeInputs(in);
-    if (comparable && c->_object && body == c->_builtBody && c->isTrigger == c->_builtTrigger &&
-        c->transform()->WorldVersion() == c->_syncedVersion && std::memcmp(&in, &c->_syncedInputs, sizeof in) == 0)
+    if (c->_object && body == c->_builtBody && c->isTrigger == c->_builtTrigger &&
+        c->transform()->WorldVersion() == c->_syncedVersion && c->SameShapeInputs(c->_syncedInputs))
         return;
-    UpdateCollider(c, body, comparable ? &in : nullptr);
+    UpdateCollider(c, body);
 }
 
-void PhysicsWorld::UpdateCollider(Collider* c, Rigidbody* body, const Collider::ShapeInputs* in) {
+void PhysicsWorld::UpdateCollider(Collider* c, Rigidbody* body) {
     const WorldShape s = c->Shape();
-    if (in) {
+    Collider::ShapeInputs in;
+    if (c->GetShapeInputs(in)) {
         c->_syncedVersion = c->transform()->WorldVersion();
-        c->_syncedInputs = *in;
+        c->_syncedInputs = in;
     }
     if (!c->_object || !SameDimensions(s, c->_builtShape) || c->isTrigger != c->_builtTrigger ||
         body != c->_builtBody) {

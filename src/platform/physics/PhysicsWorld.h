@@ -87,8 +87,7 @@ private:
 
     void SyncBody(Rigidbody* b, const std::vector<Collider*>& members);
     void SyncCollider(Collider* c, Rigidbody* body);
-    // `in`: what the shape is made from, to keep with it (null for a type that cannot tell).
-    [[gnu::noinline]] void UpdateCollider(Collider* c, Rigidbody* body, const Collider::ShapeInputs* in);
+    [[gnu::noinline]] void UpdateCollider(Collider* c, Rigidbody* body);
     void BuildBody(Rigidbody* b, const std::vector<Collider*>& members, std::vector<float> key,
                    const std::vector<detail::WorldShape>& shapes);
     void AddObject(btCollisionObject* o, const Owner& owner, bool rigid);
