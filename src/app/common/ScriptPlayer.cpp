@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/common/DueEvents.h"
 #include "app/common/MatchProbe.h"
 #include "app/common/SwipePath.h"
 #include "platform/scene/Camera.h"
@@ -117,14 +118,7 @@ void ScriptPlayer::Pump(int64_t frame, std::vector<engine::InputEvent>& out, std
         Play(l, frame, out, swipes);
         ++_next;
     }
-    for (auto it = _queue.begin(); it != _queue.end();) {
-        if (it->frame <= frame) {
-            out.push_back(*it);
-            it = _queue.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    TakeDue(_queue, frame, out);
 }
 
 void ScriptPlayer::Play(const ScriptLine& l, int64_t frame, std::vector<engine::InputEvent>& out,

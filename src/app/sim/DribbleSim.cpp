@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/common/DueEvents.h"
 #include "app/common/MatchProbe.h"
 #include "app/common/ScriptPlayer.h"
 #include "app/common/SwipePath.h"
@@ -138,14 +139,7 @@ class TapBotPlayer : public DribblePlayer {
             // finger is up (a lift and a press in one frame would be one touch).
             _quietUntil = frame + 3;
         }
-        for (auto it = _queue.begin(); it != _queue.end();) {
-            if (it->frame <= frame) {
-                out.push_back(*it);
-                it = _queue.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        app::TakeDue(_queue, frame, out);
     }
 
   private:
@@ -271,11 +265,7 @@ namespace {
 DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTiming* timing,
                                const InputRecording* replay = nullptr, InputRecording* record = nullptr) {
     DribbleRecord rec;
-    rec.style = s.style;
-    rec.seed = s.seed;
-    rec.player = s.player == PlayerKind::Bot ? "bot" : "script";
-    rec.skill = s.player == PlayerKind::Bot ? s.skill : 0;
-    rec.league = s.league;
+    RecordSetup(s, rec);
 
     std::unique_ptr<engine::Engine> eng = StartToLoading(s.dataDir, s.seed, s.frameTime);
     engine::Engine& e = *eng;
@@ -289,15 +279,7 @@ DribbleRecord PlayDribbleTimed(const MatchSetup& s, float timedSeconds, RunTimin
 
     rec.before = TakeProfileSnapshot(KvGameMode::Dribble);
     const double cpuStart = CpuSeconds();
-    MatchEntry entry;
-    const bool entered = EnterMatch(KvGameMode::Dribble, s, entry, rec.problems);
-    rec.mission = entry.mission;
-    rec.missionGoal = entry.missionGoal;
-    rec.opponent = entry.opponent;
-    if (!entered) {
-        rec.after = rec.before;
-        return rec;
-    }
+    if (!EnterMatchRecorded(KvGameMode::Dribble, s, rec)) return rec;
 
     std::string matchState;
     std::optional<SwipeRecord> lastSwipe;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include "app/common/DueEvents.h"
 #include "app/common/Game.h"
 #include "app/common/ProgressTrace.h"
 #include "app/common/MatchProbe.h"
@@ -142,20 +143,10 @@ class BotPlayer : public Player {
             r.aim = buf;
             swipe = r;
         }
-        Drain(frame, out);
+        app::TakeDue(_queue, frame, out);
     }
 
   private:
-    void Drain(int64_t frame, std::vector<Pointer>& out) {
-        for (auto it = _queue.begin(); it != _queue.end();) {
-            if (it->frame <= frame) {
-                out.push_back(*it);
-                it = _queue.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
     SwipeBot _bot;
     engine::Engine& _eng;
     int64_t _tapAt = -1, _swipeAt = -1;
@@ -274,11 +265,7 @@ bool EnterMatch(KvGameMode mode, const MatchSetup& s, MatchEntry& entry, std::ve
 
 MatchRecord PlayMatch(const MatchSetup& s) {
     MatchRecord rec;
-    rec.style = s.style;
-    rec.seed = s.seed;
-    rec.player = s.player == PlayerKind::Bot ? "bot" : "script";
-    rec.skill = s.player == PlayerKind::Bot ? s.skill : 0;
-    rec.league = s.league;
+    RecordSetup(s, rec);
 
     std::unique_ptr<engine::Engine> eng = StartToLoading(s.dataDir, s.seed, s.frameTime);
     engine::Engine& e = *eng;
@@ -289,15 +276,7 @@ MatchRecord PlayMatch(const MatchSetup& s) {
 
     rec.before = TakeProfileSnapshot();
     const double cpuStart = CpuSeconds();
-    MatchEntry entry;
-    const bool entered = EnterMatch(KvGameMode::Freekick, s, entry, rec.problems);
-    rec.mission = entry.mission;
-    rec.missionGoal = entry.missionGoal;
-    rec.opponent = entry.opponent;
-    if (!entered) {
-        rec.after = rec.before;
-        return rec;
-    }
+    if (!EnterMatchRecorded(KvGameMode::Freekick, s, rec)) return rec;
 
     std::optional<KickRecord> flying;
     std::optional<SwipeRecord> lastSwipe;

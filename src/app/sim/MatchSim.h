@@ -41,6 +41,29 @@ struct MatchEntry {
 bool EnterMatch(KvGameMode mode, const MatchSetup& setup, MatchEntry& entry,
                 std::vector<std::string>& problems);
 
+// The set-up as a record of either mode shows it.
+template <class Record>
+void RecordSetup(const MatchSetup& s, Record& rec) {
+    rec.style = s.style;
+    rec.seed = s.seed;
+    rec.player = s.player == PlayerKind::Bot ? "bot" : "script";
+    rec.skill = s.player == PlayerKind::Bot ? s.skill : 0;
+    rec.league = s.league;
+}
+
+// EnterMatch with its entry written into the record. A match that could not be entered leaves the
+// profile as it was.
+template <class Record>
+bool EnterMatchRecorded(KvGameMode mode, const MatchSetup& s, Record& rec) {
+    MatchEntry entry;
+    const bool entered = EnterMatch(mode, s, entry, rec.problems);
+    rec.mission = entry.mission;
+    rec.missionGoal = entry.missionGoal;
+    rec.opponent = entry.opponent;
+    if (!entered) rec.after = rec.before;
+    return entered;
+}
+
 using app::kMatchMachineName;
 
 }  // namespace sim
