@@ -34,7 +34,10 @@ std::string ShaderVariant::Defines() const {
 }
 
 SurfaceProgram::SurfaceProgram(const ShaderVariant& variant)
-    : program(variant.Defines() + shaders::kSurfaceVertex, variant.Defines() + shaders::kSurfaceFragment) {
+    : program(variant.Defines() + (variant.lighting == Lighting::PerVertex ? shaders::kSurfaceLight : "") +
+                  shaders::kSurfaceVertex,
+              variant.Defines() + (variant.lighting == Lighting::PerPixel ? shaders::kSurfaceLight : "") +
+                  shaders::kSurfaceFragment) {
     const auto at = [&](const char* name) { return glGetUniformLocation(program.Id(), name); };
     model = at("uModel");
     view = at("uView");

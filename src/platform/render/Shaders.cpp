@@ -2,6 +2,24 @@
 
 namespace render::shaders {
 
+// The light both stages can work out: put in front of the stage that lights (per corner or per
+// pixel), so the two never disagree.
+const char* const kSurfaceLight = R"(
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+vec3 Ambient(vec3 n) {
+#if defined(TRILIGHT)
+    float up = n.y;
+    return up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
+#else
+    return uAmbientSky;
+#endif
+}
+)";
+
 // Features are switched by the defines a variant puts in front (ShaderVariant.cpp), never by
 // uniforms: a software rasteriser runs both sides of a branch on a uniform for every pixel, and a
 // `discard` anywhere in the program turns its early depth test off.
@@ -27,21 +45,6 @@ out vec3 vLight;
 #endif
 #if FOG_MODE != 0
 out float vDistance;
-#endif
-#if defined(VERTEX_LIGHT)
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientEquator;
-uniform vec3 uAmbientGround;
-vec3 Ambient(vec3 n) {
-#if defined(TRILIGHT)
-    float up = n.y;
-    return up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
-#else
-    return uAmbientSky;
-#endif
-}
 #endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
@@ -72,11 +75,6 @@ in vec4 vColor;
 #endif
 #if defined(PIXEL_LIGHT)
 in vec3 vNormal;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientEquator;
-uniform vec3 uAmbientGround;
 #endif
 #if defined(VERTEX_LIGHT)
 in vec3 vLight;
@@ -95,17 +93,6 @@ uniform vec4 uTint;  // rgb added, a multiplies: a see-through veil over the scr
 uniform float uAlphaCutoff;  // fragments below are dropped
 #endif
 out vec4 fragColor;
-
-#if defined(PIXEL_LIGHT)
-vec3 Ambient(vec3 n) {
-#if defined(TRILIGHT)
-    float up = n.y;
-    return up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
-#else
-    return uAmbientSky;
-#endif
-}
-#endif
 
 #if FOG_MODE != 0
 float Fog(float d) {

@@ -10,6 +10,7 @@ constexpr int kNormal = 1;
 constexpr int kUv = 2;
 constexpr int kColor = 3;
 
+extern const char* const kSurfaceLight;
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
 
