@@ -8,6 +8,7 @@
 
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/CollisionConfig.h"
+#include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/Geometry.h"
 #include "platform/physics/PairDispatcher.h"
 #include "platform/physics/Rigidbody.h"
@@ -100,7 +101,7 @@ PhysicsWorld::PhysicsWorld(engine::Engine& engine) : _engine(engine) {
     broadphase->setVelocityPrediction(0.5f);
     _broadphase = std::move(broadphase);
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
+    _world = std::make_unique<detail::DynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _config.get());
     // Gravity, drag and forces are applied to the velocities before each step (see ApplyForces).
     _world->setGravity(btVector3(0, 0, 0));

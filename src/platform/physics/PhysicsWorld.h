@@ -18,7 +18,6 @@ class btBroadphaseInterface;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btConstraintSolver;
-class btDiscreteDynamicsWorld;
 class btCollisionObject;
 struct btOverlapFilterCallback;
 
@@ -27,6 +26,7 @@ namespace physics {
 class Collider;
 class Rigidbody;
 namespace detail {
+class DynamicsWorld;
 class PairDispatcher;
 }
 
@@ -134,7 +134,7 @@ private:
     std::unique_ptr<detail::PairDispatcher> _dispatcher;
     std::unique_ptr<btBroadphaseInterface> _broadphase;
     std::unique_ptr<btConstraintSolver> _solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> _world;
+    std::unique_ptr<detail::DynamicsWorld> _world;
     std::unique_ptr<btOverlapFilterCallback> _filter;
 };
 
