@@ -240,6 +240,11 @@ void PhysicsWorld::DestroyBodyObjects(Rigidbody* b) {
 }
 
 // ------------------------------------------------------------------ sync
+bool PhysicsWorld::UpToDate(const Collider* c, const Rigidbody* body) {
+    return c->_object && body == c->_builtBody && c->isTrigger == c->_builtTrigger &&
+           c->transform()->WorldVersion() == c->_syncedVersion && c->SameInputs(c->_syncedInputs);
+}
+
 
 void PhysicsWorld::Sync() {
     if (_ownersStructure != engine::StructureVersion() || _ownersMembers != _members ||
@@ -266,7 +271,14 @@ void PhysicsWorld::Sync() {
             if (!c->isTrigger) members.push_back(c);
         SyncBody(_bodies[k], members);
     }
-    for (size_t i = 0; i < _colliders.size(); ++i) SyncCollider(_colliders[i], owner[i]);
+    // Most colliders stand still: the check that one is up to date is made here, in the loop, and only
+    // the others pay for the call.
+    for (size_t i = 0; i < _colliders.size(); ++i) {
+        Collider* c = _colliders[i];
+        Rigidbody* body = owner[i];
+        if ((!body || c->isTrigger) && UpToDate(c, body)) continue;
+        SyncCollider(c, body);
+    }
 }
 
 void PhysicsWorld::SyncBody(Rigidbody* b, const std::vector<Collider*>& members) {
@@ -409,11 +421,10 @@ void PhysicsWorld::SyncCollider(Collider* c, Rigidbody* body) {
     // up to date has nothing to do. The version is read clean (Shape cleans the transform), so any
     // change since bumps it. This check runs for every collider in every step: the work for one
     // that did change is kept out of it, in UpdateCollider.
-    if (c->_object && body == c->_builtBody && c->isTrigger == c->_builtTrigger &&
-        c->transform()->WorldVersion() == c->_syncedVersion && c->SameShapeInputs(c->_syncedInputs))
-        return;
+    if (UpToDate(c, body)) return;
     UpdateCollider(c, body);
 }
+
 
 void PhysicsWorld::UpdateCollider(Collider* c, Rigidbody* body) {
     const WorldShape s = c->Shape();

@@ -87,6 +87,8 @@ private:
 
     void SyncBody(Rigidbody* b, const std::vector<Collider*>& members);
     void SyncCollider(Collider* c, Rigidbody* body);
+    // A collider with its own object that has neither moved nor changed since it was last brought up to date.
+    static bool UpToDate(const Collider* c, const Rigidbody* body);
     [[gnu::noinline]] void UpdateCollider(Collider* c, Rigidbody* body);
     void BuildBody(Rigidbody* b, const std::vector<Collider*>& members, std::vector<float> key,
                    const std::vector<detail::WorldShape>& shapes);
