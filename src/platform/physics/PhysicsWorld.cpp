@@ -192,6 +192,7 @@ bool PhysicsWorld::ShouldPair(const Owner& a, const Owner& b) {
 }
 
 void PhysicsWorld::AddObject(btCollisionObject* o, const Owner& owner, bool rigid) {
+    ++_objects;
     auto slot = std::make_unique<Owner>(owner);
     o->setUserPointer(slot.get());
     _owners[o] = std::move(slot);
@@ -203,6 +204,7 @@ void PhysicsWorld::AddObject(btCollisionObject* o, const Owner& owner, bool rigi
 }
 
 void PhysicsWorld::RemoveObject(btCollisionObject* o, bool rigid) {
+    ++_objects;
     _dispatcher->Forget();
     if (rigid)
         _world->removeRigidBody(static_cast<btRigidBody*>(o));
@@ -482,8 +484,16 @@ void PhysicsWorld::KeepMovedStaticsMoving() {
 }
 
 void PhysicsWorld::SyncAttachedTriggers() {
-    for (auto* c : _colliders)
-        if (c->_object && c->_builtBody) SyncCollider(c, c->_builtBody);
+    // Whether a collider rides on a body only changes with its object (made again when its body
+    // changes) or with the members, and bringing one up to date changes nobody else's.
+    if (_attachedObjects != _objects || _attachedMembers != _members) {
+        _attachedTriggers.clear();
+        for (auto* c : _colliders)
+            if (c->_object && c->_builtBody) _attachedTriggers.push_back(c);
+        _attachedObjects = _objects;
+        _attachedMembers = _members;
+    }
+    for (auto* c : _attachedTriggers) SyncCollider(c, c->_builtBody);
 }
 
 // ------------------------------------------------------------------ step

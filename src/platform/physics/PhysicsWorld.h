@@ -129,6 +129,11 @@ private:
     std::vector<TouchPoint> _touchPoints;
     std::vector<Touch> _exits, _enters;
     std::vector<Rigidbody*> _scratchBodies;
+    // The triggers riding on bodies, in join order: they follow their bodies after every step. Kept
+    // while no simulation object comes or goes and the members stay the same.
+    std::vector<Collider*> _attachedTriggers;
+    uint64_t _objects = 1;  // changes with every simulation object added or removed
+    uint64_t _attachedObjects = 0, _attachedMembers = 0;
     std::vector<Collider*> _movedStatics;  // colliders without a body moved by this step's sync
     std::unordered_map<const btCollisionObject*, std::unique_ptr<Owner>> _owners;
 
