@@ -1,6 +1,8 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
@@ -15,6 +17,11 @@ bool Near(const Vec3& a, const Vec3& b) {
     return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec3(1e-5f)));
 }
 
+uint64_t NextPlacementVersion() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 bool Canvas::IsRootCanvas() const {
@@ -22,6 +29,7 @@ bool Canvas::IsRootCanvas() const {
 }
 
 const Canvas* Canvas::RootCanvasConst() const {
+    if (!transform()->Parent()) return this;  // most canvases sit at the top of their tree
     if (_root && _rootVersion == StructureVersion()) return _root;
     const Canvas* root = this;
     for (const Transform* t = transform()->Parent(); t; t = t->Parent())
@@ -74,17 +82,85 @@ RectTransform* Canvas::OwnRect() {
     return _rect;
 }
 
+namespace {
+
+// What of a scaler goes into its scale, in one comparable row.
+void ScalerSettings(const CanvasScaler* s, float (&out)[7]) {
+    if (!s) {
+        std::fill(std::begin(out), std::end(out), 0.f);
+        return;
+    }
+    out[0] = static_cast<float>(s->uiScaleMode);
+    out[1] = s->scaleFactor;
+    out[2] = s->referenceResolution.x;
+    out[3] = s->referenceResolution.y;
+    out[4] = static_cast<float>(s->screenMatchMode);
+    out[5] = s->matchWidthOrHeight;
+    out[6] = 1;
+}
+
+}  // namespace
+
+bool Canvas::StillPlaced() const {
+    const Placed& p = _placed;
+    if (!p.rect || p.seenVersion != StructureVersion() || renderMode != RenderMode::ScreenSpaceOverlay ||
+        transform()->Parent())
+        return false;
+    const Engine& e = Engine::Current();
+    if (e.ScreenWidth() != p.screenW || e.ScreenHeight() != p.screenH) return false;
+    float settings[7];
+    ScalerSettings(p.scaler, settings);
+    // Bitwise, as the scaler's own memo compares: a setting that changed at all is worked out again.
+    if (!std::equal(std::begin(settings), std::end(settings), std::begin(p.scalerSettings))) return false;
+    return p.rect->_driven && p.rect->_sizeDelta == p.size && transform()->WorldVersion() == p.worldVersion;
+}
+
+void Canvas::NotePlaced(RectTransform* rt, float scale, const Rect& pixels) {
+    // Read clean, so that any later write to the pose shows in its version.
+    transform()->LocalToWorldMatrix();
+    const Engine& e = Engine::Current();
+    _placed.rect = rt;
+    _placed.scale = scale;
+    _placed.pixels = pixels;
+    _placed.size = rt->_sizeDelta;
+    _placed.worldVersion = transform()->WorldVersion();
+    _placed.screenW = e.ScreenWidth();
+    _placed.screenH = e.ScreenHeight();
+    _placed.scaler = Scaler();
+    _placed.seenVersion = StructureVersion();
+    ScalerSettings(_placed.scaler, _placed.scalerSettings);
+}
+
 void Canvas::Refresh() {
+    // The pointers and the frame update refresh every canvas several times a frame.
+    if (StillPlaced()) return;
     RectTransform* rt = OwnRect();
     if (!IsRootCanvas() || renderMode == RenderMode::WorldSpace) {
         rt->SetDriven(false);
+        _placed.rect = nullptr;
+        _placementVersion = NextPlacementVersion();
         return;
     }
     const float scale = ScaleFactor();
     const Rect pixels = PixelRect();
+    const bool overlay = renderMode == RenderMode::ScreenSpaceOverlay;
+    // Placing again from the same screen and scale onto a pose nobody has touched since (the
+    // version is read with the pose clean, so any later write shows) would write nothing.
+    const Placed& was = _placed;
+    if (overlay && was.rect == rt && was.scale == scale && was.pixels == pixels && rt->_driven &&
+        rt->_sizeDelta == was.size && transform()->WorldVersion() == was.worldVersion) {
+        NotePlaced(rt, scale, pixels);
+        return;
+    }
+    _placementVersion = NextPlacementVersion();
     rt->SetDriven(true);
     Place(scale, pixels);
     rt->SetDrivenSize(pixels.Size() / scale);
+    if (!overlay) {
+        _placed.rect = nullptr;
+        return;
+    }
+    NotePlaced(rt, scale, pixels);
 }
 
 void Canvas::Place(float scale, const Rect& pixels) {

@@ -40,6 +40,10 @@ class Canvas : public Component {
 
     // Sizes and places a root screen canvas for the current screen; cheap when nothing changed.
     void Refresh();
+    // Changes whenever a refresh may have placed or scaled the canvas anew; it holds across
+    // refreshes of an overlay canvas that found the screen, the scale and its pose as they were.
+    // What rests on where the canvas is (a pointer's point in its plane) is kept while it holds.
+    uint64_t PlacementVersion() const { return _placementVersion; }
     static void ForceUpdateCanvases();
 
     void Awake() override;
@@ -63,6 +67,26 @@ class Canvas : public Component {
     // And the outermost canvas above (this one when there is none), asked many times a frame.
     mutable const Canvas* _root = nullptr;
     mutable uint64_t _rootVersion = 0;
+    // What the last refresh of an overlay canvas placed it from and left it at: every pointer and
+    // the frame update refresh each canvas, and the screen, the scale and the canvas's own pose
+    // seldom change. Camera canvases follow their camera and are placed every time.
+    struct Placed {
+        const RectTransform* rect = nullptr;
+        float scale = 0;
+        Rect pixels;
+        Vec2 size{0};
+        uint64_t worldVersion = 0;
+        // For the quick look of a canvas at the top of its tree: the screen and the scaler's settings.
+        int screenW = 0, screenH = 0;
+        const CanvasScaler* scaler = nullptr;
+        uint64_t seenVersion = 0;  // the StructureVersion the rect and the scaler were looked up at
+        float scalerSettings[7] = {};
+    };
+    Placed _placed;
+    uint64_t _placementVersion = 0;
+    // Whether a refresh now would find the canvas as it placed it, without working out the scale.
+    bool StillPlaced() const;
+    void NotePlaced(RectTransform* rt, float scale, const Rect& pixels);
 };
 
 }  // namespace engine::ui

@@ -50,6 +50,7 @@ struct CanvasUnit {
         int level;
     };
     const Canvas* unit = nullptr;
+    uint64_t epoch = 0;  // new each time the unit is collected
     std::vector<Graphic*> graphics;
     std::vector<std::vector<GroupAt>> groups;  // per graphic, nearest first, as CanvasGroup walks them
     std::vector<std::pair<const Canvas*, bool>> nested;
@@ -73,6 +74,11 @@ struct CanvasUnit {
                            [](const auto& n) { return n.first->overrideSorting == n.second; });
     }
 };
+
+uint64_t NextEpoch() {
+    static uint64_t last = 0;
+    return ++last;
+}
 
 void Collect(const GameObject* go, CanvasUnit& u) {
     if (!go->ActiveInHierarchy()) return;
@@ -117,6 +123,7 @@ const CanvasUnit& UnitOf(const Canvas* unit) {
         u = cache.units.back().get();
         u->unit = unit;
     }
+    u->epoch = NextEpoch();
     u->graphics.clear();
     u->groups.clear();
     u->nested.clear();
@@ -164,30 +171,38 @@ std::vector<Canvas*> SortCanvases(const std::vector<Canvas*>& canvases) {
 // one of the things the order rests on that the hierarchy does not tell changed: a canvas's sorting
 // order, whether it overrides the sorting, and the layer of each sorting canvas (its root's render
 // mode and camera).
-const std::vector<Canvas*>& CachedSortedCanvases() {
+struct SortedCache {
     struct Seen {
         Canvas* canvas;
         int sortingOrder;
         bool overrideSorting;
     };
-    struct Cache {
-        uint64_t engineId = 0, version = 0;
-        std::vector<Seen> seen;
-        std::vector<Canvas*> sorted;
-        std::vector<int> layers;
-    };
-    static Cache cache;
+    uint64_t engineId = 0, version = 0;
+    uint64_t epoch = 0;  // new each time the list is sorted
+    std::vector<Seen> seen;
+    std::vector<Canvas*> sorted;
+    std::vector<int> layers;
+};
+
+SortedCache& TheSortedCache() {
+    static SortedCache cache;
+    return cache;
+}
+
+const std::vector<Canvas*>& CachedSortedCanvases() {
+    SortedCache& cache = TheSortedCache();
     const Engine& e = Engine::Current();
     bool valid = cache.engineId == e.Id() && cache.version == StructureVersion();
     for (size_t i = 0; valid && i < cache.seen.size(); ++i) {
-        const Seen& s = cache.seen[i];
-        valid = Engine::Findable(s.canvas, false) && s.canvas->sortingOrder == s.sortingOrder &&
-                s.canvas->overrideSorting == s.overrideSorting;
+        const SortedCache::Seen& s = cache.seen[i];
+        // Whether each is still found needs no asking: that changes only with the StructureVersion.
+        valid = s.canvas->sortingOrder == s.sortingOrder && s.canvas->overrideSorting == s.overrideSorting;
     }
     for (size_t i = 0; valid && i < cache.sorted.size(); ++i) valid = Layer(cache.sorted[i]) == cache.layers[i];
     if (valid) return cache.sorted;
     cache.engineId = e.Id();
     cache.version = StructureVersion();
+    cache.epoch = NextEpoch();
     const std::vector<Canvas*> canvases = e.FindObjectsOfType<Canvas>();
     cache.seen.clear();
     for (Canvas* c : canvases) cache.seen.push_back({c, c->sortingOrder, c->overrideSorting});
@@ -267,11 +282,10 @@ std::vector<RaycastHit> RaycastAll(Vec2 screen) {
     return hits;
 }
 
-// The same walk as RaycastAll, stopping at the first hit: the pointer asks this every frame.
-GameObject* RaycastTop(Vec2 screen) {
-    if (!Engine::TryCurrent()) return nullptr;
-    Canvas::ForceUpdateCanvases();
-    const auto& canvases = CachedSortedCanvases();
+namespace {
+
+// The same walk as RaycastAll, stopping at the first hit.
+GameObject* WalkTop(const std::vector<Canvas*>& canvases, Vec2 screen) {
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         const UnitHitTest test(*it, screen);
         const CanvasUnit& unit = UnitOf(*it);
@@ -279,6 +293,125 @@ GameObject* RaycastTop(Vec2 screen) {
             if (test.Hits(unit, i)) return unit.graphics[i]->gameObject();
     }
     return nullptr;
+}
+
+// Every pointer asks what is under it every frame, and a pointer mostly rests over a UI that mostly
+// stands still. The answers for the last few points are kept with everything a hit rests on, and
+// given again while all of it holds: the canvas order, what each sorting canvas draws and every
+// switch in the scenes (StructureVersion), the rects' shapes (LayoutVersion), where each root canvas
+// is and its scale (PlacementVersion, its pose), and for each graphic whether it is a raycast
+// target, its pose (its WorldVersion, which also moves with every parent and mask above it) and
+// the switches of the canvas groups above it. Canvases not on the screen's overlay hit through a
+// camera, which moves on its own: with one of them in the order nothing is kept.
+class TopMemo {
+  public:
+    // The kept answer for `screen`; false when there is none or what it rests on changed.
+    bool Find(const std::vector<Canvas*>& canvases, Vec2 screen, GameObject*& hit) {
+        if (!Holds()) {
+            Record(canvases);
+            return false;
+        }
+        for (const Answer& a : _answers)
+            if (a.screen == screen) {
+                hit = a.hit;
+                return true;
+            }
+        return false;
+    }
+
+    void Keep(Vec2 screen, GameObject* hit) {
+        if (!_valid) return;
+        if (_answers.size() == kAnswers) _answers.erase(_answers.begin());
+        _answers.push_back({screen, hit});
+    }
+
+  private:
+    static constexpr size_t kAnswers = 4;  // the mouse and the fingers a game asks about
+
+    struct UnitSeen {
+        const Canvas* canvas;
+        uint64_t epoch;
+        const Canvas* root;
+        uint64_t placement, rootWorld;
+    };
+    struct GraphicSeen {
+        const Graphic* graphic;
+        const Transform* transform;
+        uint64_t world;
+        bool target;
+    };
+    struct GroupSeen {
+        const CanvasGroup* group;
+        bool blocks, ignoreParents;
+    };
+    struct Answer {
+        Vec2 screen;
+        GameObject* hit;
+    };
+
+    // The version checks come first: while they hold, every object kept here is alive.
+    bool Holds() const {
+        if (!_valid || Engine::Current().Id() != _engineId || StructureVersion() != _structure ||
+            LayoutVersion() != _layout || TheSortedCache().epoch != _sortedEpoch)
+            return false;
+        for (const UnitSeen& u : _units)
+            if (u.root->PlacementVersion() != u.placement || u.root->transform()->WorldVersion() != u.rootWorld ||
+                UnitOf(u.canvas).epoch != u.epoch)
+                return false;
+        for (const GraphicSeen& g : _graphics)
+            if (g.graphic->raycastTarget != g.target || (g.target && g.transform->WorldVersion() != g.world))
+                return false;
+        for (const GroupSeen& g : _groups)
+            if (g.group->blocksRaycasts != g.blocks || g.group->ignoreParentGroups != g.ignoreParents)
+                return false;
+        return true;
+    }
+
+    void Record(const std::vector<Canvas*>& canvases) {
+        _answers.clear();
+        _units.clear();
+        _graphics.clear();
+        _groups.clear();
+        _valid = false;
+        for (Canvas* c : canvases) {
+            const Canvas* root = c->RootCanvas();
+            if (root->renderMode != RenderMode::ScreenSpaceOverlay) return;
+            const CanvasUnit& unit = UnitOf(c);
+            _units.push_back({c, unit.epoch, root, root->PlacementVersion(), root->transform()->WorldVersion()});
+            for (size_t i = 0; i < unit.graphics.size(); ++i) {
+                const Graphic* g = unit.graphics[i];
+                _graphics.push_back({g, g->transform(), g->transform()->WorldVersion(), g->raycastTarget});
+                for (const CanvasUnit::GroupAt& at : unit.groups[i])
+                    _groups.push_back({at.group, at.group->blocksRaycasts, at.group->ignoreParentGroups});
+            }
+        }
+        _engineId = Engine::Current().Id();
+        _structure = StructureVersion();
+        _layout = LayoutVersion();
+        _sortedEpoch = TheSortedCache().epoch;
+        _valid = true;
+    }
+
+    bool _valid = false;
+    uint64_t _engineId = 0, _structure = 0, _layout = 0, _sortedEpoch = 0;
+    std::vector<UnitSeen> _units;
+    std::vector<GraphicSeen> _graphics;
+    std::vector<GroupSeen> _groups;
+    std::vector<Answer> _answers;
+};
+
+}  // namespace
+
+GameObject* RaycastTop(Vec2 screen) {
+    if (!Engine::TryCurrent()) return nullptr;
+    Canvas::ForceUpdateCanvases();
+    const auto& canvases = CachedSortedCanvases();
+    static TopMemo memo;
+    GameObject* hit = nullptr;
+    if (memo.Find(canvases, screen, hit)) return hit;
+    hit = WalkTop(canvases, screen);
+    memo.Keep(screen, hit);
+    return hit;
 }
 
 bool IsPointerOverUI(Vec2 screen) {
