@@ -67,17 +67,17 @@ Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
 }
 
 const CanvasScaler* Canvas::Scaler() const {
-    if (_scalerVersion != StructureVersion()) {
+    if (_scalerVersion != transform()->SubtreeVersion()) {
         _scaler = GetComponent<CanvasScaler>();
-        _scalerVersion = StructureVersion();
+        _scalerVersion = transform()->SubtreeVersion();
     }
     return _scaler;
 }
 
 RectTransform* Canvas::OwnRect() {
-    if (!_rect || _rectVersion != StructureVersion()) {
+    if (!_rect || _rectVersion != transform()->SubtreeVersion()) {
         _rect = RectTransform::Of(gameObject());
-        _rectVersion = StructureVersion();
+        _rectVersion = transform()->SubtreeVersion();
     }
     return _rect;
 }
@@ -103,7 +103,7 @@ void ScalerSettings(const CanvasScaler* s, float (&out)[7]) {
 
 bool Canvas::StillPlaced() const {
     const Placed& p = _placed;
-    if (!p.rect || p.seenVersion != StructureVersion() || renderMode != RenderMode::ScreenSpaceOverlay ||
+    if (!p.rect || p.seenVersion != transform()->SubtreeVersion() || renderMode != RenderMode::ScreenSpaceOverlay ||
         transform()->Parent())
         return false;
     const Engine& e = Engine::Current();
@@ -127,7 +127,7 @@ void Canvas::NotePlaced(RectTransform* rt, float scale, const Rect& pixels) {
     _placed.screenW = e.ScreenWidth();
     _placed.screenH = e.ScreenHeight();
     _placed.scaler = Scaler();
-    _placed.seenVersion = StructureVersion();
+    _placed.seenVersion = transform()->SubtreeVersion();
     ScalerSettings(_placed.scaler, _placed.scalerSettings);
 }
 

@@ -57,7 +57,7 @@ class Canvas : public Component {
     RectTransform* OwnRect();
 
     // Every pointer refreshes the canvases each frame: the canvas's rect is kept until a component
-    // comes or goes (StructureVersion).
+    // comes or goes on its object or below it (its transform's SubtreeVersion).
     RectTransform* _rect = nullptr;
     uint64_t _rectVersion = 0;
     // The same for the scaler a root canvas answers its scale from.
@@ -79,7 +79,7 @@ class Canvas : public Component {
         // For the quick look of a canvas at the top of its tree: the screen and the scaler's settings.
         int screenW = 0, screenH = 0;
         const CanvasScaler* scaler = nullptr;
-        uint64_t seenVersion = 0;  // the StructureVersion the rect and the scaler were looked up at
+        uint64_t seenVersion = 0;  // the SubtreeVersion the rect and the scaler were looked up at
         float scalerSettings[7] = {};
     };
     Placed _placed;

@@ -51,6 +51,8 @@ struct CanvasUnit {
     };
     const Canvas* unit = nullptr;
     uint64_t epoch = 0;  // new each time the unit is collected
+    const Transform* tree = nullptr;  // the root of the unit's tree, and its SubtreeVersion then
+    uint64_t treeVersion = 0;
     std::vector<Graphic*> graphics;
     std::vector<std::vector<GroupAt>> groups;  // per graphic, nearest first, as CanvasGroup walks them
     std::vector<std::pair<const Canvas*, bool>> nested;
@@ -101,28 +103,52 @@ void Collect(const GameObject* go, CanvasUnit& u) {
 
 // The pointer walks every canvas tree every frame, and the trees change far less often than that:
 // what a canvas draws is kept until an object or component comes, goes, moves in the hierarchy or
-// is switched on or off (StructureVersion), or a nested canvas starts or stops sorting on its own.
+// is switched on or off somewhere in its tree (the SubtreeVersion of the tree's root: the rest of
+// the scenes, a course or a pool, changes all the time), or a nested canvas starts or stops
+// sorting on its own.
+struct UnitCache {
+    uint64_t engineId = 0;
+    std::vector<std::unique_ptr<CanvasUnit>> units;
+};
+
+UnitCache& TheUnitCache() {
+    static UnitCache cache;
+    return cache;
+}
+
+const Transform* TreeRoot(const Transform* t) {
+    while (t->Parent()) t = t->Parent();
+    return t;
+}
+
+// Drops what was kept for canvases that no longer sort, some of which may be gone.
+void KeepUnitsOf(const std::vector<Canvas*>& canvases) {
+    std::erase_if(TheUnitCache().units, [&](const std::unique_ptr<CanvasUnit>& u) {
+        return std::find(canvases.begin(), canvases.end(), u->unit) == canvases.end();
+    });
+}
+
 const CanvasUnit& UnitOf(const Canvas* unit) {
-    struct Cache {
-        uint64_t engineId = 0, version = 0;
-        std::vector<std::unique_ptr<CanvasUnit>> units;
-    };
-    static Cache cache;
+    UnitCache& cache = TheUnitCache();
     const uint64_t engineId = Engine::Current().Id();
-    if (cache.engineId != engineId || cache.version != StructureVersion()) {
+    if (cache.engineId != engineId) {
         cache.engineId = engineId;
-        cache.version = StructureVersion();
-        cache.units.clear();  // the canvases kept may be gone
+        cache.units.clear();  // the canvases kept are gone
     }
+    // A canvas met here is alive; one kept under the same address is another canvas only if its
+    // tree changed since, which shows in the tree's version.
+    const Transform* tree = TreeRoot(unit->transform());
     CanvasUnit* u = nullptr;
     for (auto& entry : cache.units)
         if (entry->unit == unit) u = entry.get();
-    if (u && u->NestedUnchanged()) return *u;
+    if (u && u->tree == tree && u->treeVersion == tree->SubtreeVersion() && u->NestedUnchanged()) return *u;
     if (!u) {
         cache.units.push_back(std::make_unique<CanvasUnit>());
         u = cache.units.back().get();
         u->unit = unit;
     }
+    u->tree = tree;
+    u->treeVersion = tree->SubtreeVersion();
     u->epoch = NextEpoch();
     u->graphics.clear();
     u->groups.clear();
@@ -170,7 +196,7 @@ std::vector<Canvas*> SortCanvases(const std::vector<Canvas*>& canvases) {
 // again when a component or object comes, goes, moves or is switched (StructureVersion), or when
 // one of the things the order rests on that the hierarchy does not tell changed: a canvas's sorting
 // order, whether it overrides the sorting, and the layer of each sorting canvas (its root's render
-// mode and camera).
+// mode and camera). The epoch moves only when the order that comes out differs.
 struct SortedCache {
     struct Seen {
         Canvas* canvas;
@@ -178,7 +204,7 @@ struct SortedCache {
         bool overrideSorting;
     };
     uint64_t engineId = 0, version = 0;
-    uint64_t epoch = 0;  // new each time the list is sorted
+    uint64_t epoch = 0;  // new each time the sorted list comes out different
     std::vector<Seen> seen;
     std::vector<Canvas*> sorted;
     std::vector<int> layers;
@@ -200,13 +226,18 @@ const std::vector<Canvas*>& CachedSortedCanvases() {
     }
     for (size_t i = 0; valid && i < cache.sorted.size(); ++i) valid = Layer(cache.sorted[i]) == cache.layers[i];
     if (valid) return cache.sorted;
+    const bool sameEngine = cache.engineId == e.Id();
     cache.engineId = e.Id();
     cache.version = StructureVersion();
-    cache.epoch = NextEpoch();
     const std::vector<Canvas*> canvases = e.FindObjectsOfType<Canvas>();
     cache.seen.clear();
     for (Canvas* c : canvases) cache.seen.push_back({c, c->sortingOrder, c->overrideSorting});
-    cache.sorted = SortCanvases(canvases);
+    std::vector<Canvas*> sorted = SortCanvases(canvases);
+    if (!sameEngine || sorted != cache.sorted) {
+        cache.epoch = NextEpoch();
+        cache.sorted = std::move(sorted);
+        KeepUnitsOf(cache.sorted);
+    }
     cache.layers.clear();
     for (Canvas* c : cache.sorted) cache.layers.push_back(Layer(c));
     return cache.sorted;
@@ -298,7 +329,7 @@ GameObject* WalkTop(const std::vector<Canvas*>& canvases, Vec2 screen) {
 // Every pointer asks what is under it every frame, and a pointer mostly rests over a UI that mostly
 // stands still. The answers for the last few points are kept with everything a hit rests on, and
 // given again while all of it holds: the canvas order, what each sorting canvas draws and every
-// switch in the scenes (StructureVersion), the rects' shapes (LayoutVersion), where each root canvas
+// switch in its tree (UnitOf), the rects' shapes (LayoutVersion), where each root canvas
 // is and its scale (PlacementVersion, its pose), and for each graphic whether it is a raycast
 // target, its pose (its WorldVersion, which also moves with every parent and mask above it) and
 // the switches of the canvas groups above it. Canvases not on the screen's overlay hit through a
@@ -349,14 +380,15 @@ class TopMemo {
         GameObject* hit;
     };
 
-    // The version checks come first: while they hold, every object kept here is alive.
+    // The order and the units come first: while they hold, every object kept here is alive (its
+    // canvas is still found, and nothing in its tree was destroyed).
     bool Holds() const {
-        if (!_valid || Engine::Current().Id() != _engineId || StructureVersion() != _structure ||
-            LayoutVersion() != _layout || TheSortedCache().epoch != _sortedEpoch)
+        if (!_valid || Engine::Current().Id() != _engineId || LayoutVersion() != _layout ||
+            TheSortedCache().epoch != _sortedEpoch)
             return false;
         for (const UnitSeen& u : _units)
-            if (u.root->PlacementVersion() != u.placement || u.root->transform()->WorldVersion() != u.rootWorld ||
-                UnitOf(u.canvas).epoch != u.epoch)
+            if (UnitOf(u.canvas).epoch != u.epoch || u.root->PlacementVersion() != u.placement ||
+                u.root->transform()->WorldVersion() != u.rootWorld)
                 return false;
         for (const GraphicSeen& g : _graphics)
             if (g.graphic->raycastTarget != g.target || (g.target && g.transform->WorldVersion() != g.world))
@@ -386,14 +418,13 @@ class TopMemo {
             }
         }
         _engineId = Engine::Current().Id();
-        _structure = StructureVersion();
         _layout = LayoutVersion();
         _sortedEpoch = TheSortedCache().epoch;
         _valid = true;
     }
 
     bool _valid = false;
-    uint64_t _engineId = 0, _structure = 0, _layout = 0, _sortedEpoch = 0;
+    uint64_t _engineId = 0, _layout = 0, _sortedEpoch = 0;
     std::vector<UnitSeen> _units;
     std::vector<GraphicSeen> _graphics;
     std::vector<GroupSeen> _groups;

@@ -139,11 +139,15 @@ TEST_F(RaycastCache, ARestingPointerMeetsWhatChangesUnderItOnTheNextFrame) {
     trigger->onPointerExit.AddListener([&] { ++exits; });
     Frames(1);
     ASSERT_EQ(enters, 1) << "a button appearing under the resting pointer";
-    Frames(3);
-    ASSERT_EQ(enters + exits, 1) << "nothing more while nothing changes";
+    for (int i = 0; i < 3; ++i) {
+        GameObject::Create("elsewhere in the scene")->SetActive(false);  // a tree without a canvas
+        Frames(1);
+    }
+    ASSERT_EQ(enters + exits, 1) << "nothing more while nothing under the pointer changes";
 
     RectTransform* rect = RectTransform::Find(button->gameObject());
     auto* group = holder->gameObject()->AddComponent<CanvasGroup>();
+    RectTransform* elsewhere = MakeRect(canvas, "elsewhere", Vec2(0), Vec2(0), Vec2(0), Vec2(100, 100));
     Canvas* above = MakeCanvas("Above");
     MakeImage(above, "cover", Vec2(0), Vec2(100, 100));
     above->sortingOrder = -1;
@@ -171,6 +175,11 @@ TEST_F(RaycastCache, ARestingPointerMeetsWhatChangesUnderItOnTheNextFrame) {
          }},
         {"canvas group lets the pointer through", [&] { group->blocksRaycasts = false; },
          [&] { group->blocksRaycasts = true; }},
+        {"a group that lets it through added above",
+         [&] { holder->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false; },
+         [&] { engine->DestroyImmediate(holder->gameObject()->GetComponents<CanvasGroup>().back()); }},
+        {"moved under a parent elsewhere", [&] { rect->transform()->SetParent(elsewhere->transform(), false); },
+         [&] { rect->transform()->SetParent(holder->transform(), false); }},
         {"a canvas sorted above covers it", [&] { above->sortingOrder = 1; }, [&] { above->sortingOrder = -1; }},
         {"the screen grew", [&] { engine->SetScreenSize(1280, 1440); }, [&] { engine->SetScreenSize(1280, 720); }},
         {"the scaler's reference changed", [&] { scaler->referenceResolution = Vec2(6400, 3600); },
