@@ -1,8 +1,6 @@
 #include "platform/ui/Canvas.h"
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
@@ -22,14 +20,39 @@ uint64_t NextPlacementVersion() {
     return ++last;
 }
 
-}  // namespace
-
-bool Canvas::IsRootCanvas() const {
-    return RootCanvasConst() == this;
+// Every canvas alive, in the order made. Never freed, so that canvases outliving static
+// destruction (an engine held in a static) still find it.
+std::vector<Canvas*>& Made() {
+    static auto* made = new std::vector<Canvas*>;
+    return *made;
 }
 
-const Canvas* Canvas::RootCanvasConst() const {
-    if (!transform()->Parent()) return this;  // most canvases sit at the top of their tree
+}  // namespace
+
+Canvas::Canvas() {
+    if (const Engine* e = Engine::TryCurrent()) _engineId = e->Id();
+    Made().push_back(this);
+}
+
+Canvas::~Canvas() {
+    std::erase(Made(), this);
+}
+
+void Canvas::All(std::vector<Canvas*>& out) {
+    out.clear();
+    const Engine* e = Engine::TryCurrent();
+    if (!e) return;
+    for (Canvas* c : Made())
+        if (c->_engineId == e->Id() && c->gameObject() && Engine::Findable(c, true)) out.push_back(c);
+}
+
+std::vector<Canvas*> Canvas::All() {
+    std::vector<Canvas*> out;
+    All(out);
+    return out;
+}
+
+const Canvas* Canvas::RootCanvasAbove() const {
     if (_root && _rootVersion == StructureVersion()) return _root;
     const Canvas* root = this;
     for (const Transform* t = transform()->Parent(); t; t = t->Parent())
@@ -37,10 +60,6 @@ const Canvas* Canvas::RootCanvasConst() const {
     _root = root;
     _rootVersion = StructureVersion();
     return root;
-}
-
-Canvas* Canvas::RootCanvas() {
-    return const_cast<Canvas*>(RootCanvasConst());
 }
 
 Rect Canvas::PixelRect() const {
@@ -82,36 +101,19 @@ RectTransform* Canvas::OwnRect() {
     return _rect;
 }
 
-namespace {
-
-// What of a scaler goes into its scale, in one comparable row.
-void ScalerSettings(const CanvasScaler* s, float (&out)[7]) {
-    if (!s) {
-        std::fill(std::begin(out), std::end(out), 0.f);
-        return;
-    }
-    out[0] = static_cast<float>(s->uiScaleMode);
-    out[1] = s->scaleFactor;
-    out[2] = s->referenceResolution.x;
-    out[3] = s->referenceResolution.y;
-    out[4] = static_cast<float>(s->screenMatchMode);
-    out[5] = s->matchWidthOrHeight;
-    out[6] = 1;
-}
-
-}  // namespace
-
 bool Canvas::StillPlaced() const {
     const Placed& p = _placed;
-    if (!p.rect || p.seenVersion != transform()->SubtreeVersion() || renderMode != RenderMode::ScreenSpaceOverlay ||
-        transform()->Parent())
+    if (!p.rect || renderMode != RenderMode::ScreenSpaceOverlay || transform()->Parent() ||
+        p.seenVersion != transform()->SubtreeVersion())
         return false;
     const Engine& e = Engine::Current();
     if (e.ScreenWidth() != p.screenW || e.ScreenHeight() != p.screenH) return false;
-    float settings[7];
-    ScalerSettings(p.scaler, settings);
-    // Bitwise, as the scaler's own memo compares: a setting that changed at all is worked out again.
-    if (!std::equal(std::begin(settings), std::end(settings), std::begin(p.scalerSettings))) return false;
+    // As the scaler's own memo compares: a setting that changed at all is worked out again.
+    if (const CanvasScaler* sc = p.scaler;
+        sc && !(sc->uiScaleMode == p.scalerMode && sc->screenMatchMode == p.matchMode &&
+                sc->scaleFactor == p.scalerFactor && sc->matchWidthOrHeight == p.matchBlend &&
+                sc->referenceResolution == p.reference))
+        return false;
     return p.rect->_driven && p.rect->_sizeDelta == p.size && transform()->WorldVersion() == p.worldVersion;
 }
 
@@ -119,16 +121,23 @@ void Canvas::NotePlaced(RectTransform* rt, float scale, const Rect& pixels) {
     // Read clean, so that any later write to the pose shows in its version.
     transform()->LocalToWorldMatrix();
     const Engine& e = Engine::Current();
-    _placed.rect = rt;
-    _placed.scale = scale;
-    _placed.pixels = pixels;
-    _placed.size = rt->_sizeDelta;
-    _placed.worldVersion = transform()->WorldVersion();
-    _placed.screenW = e.ScreenWidth();
-    _placed.screenH = e.ScreenHeight();
-    _placed.scaler = Scaler();
-    _placed.seenVersion = transform()->SubtreeVersion();
-    ScalerSettings(_placed.scaler, _placed.scalerSettings);
+    Placed& p = _placed;
+    p.rect = rt;
+    p.scale = scale;
+    p.pixels = pixels;
+    p.size = rt->_sizeDelta;
+    p.worldVersion = transform()->WorldVersion();
+    p.screenW = e.ScreenWidth();
+    p.screenH = e.ScreenHeight();
+    p.scaler = Scaler();
+    p.seenVersion = transform()->SubtreeVersion();
+    if (const CanvasScaler* sc = p.scaler) {
+        p.scalerMode = sc->uiScaleMode;
+        p.matchMode = sc->screenMatchMode;
+        p.scalerFactor = sc->scaleFactor;
+        p.matchBlend = sc->matchWidthOrHeight;
+        p.reference = sc->referenceResolution;
+    }
 }
 
 void Canvas::Refresh() {
@@ -191,8 +200,9 @@ void Canvas::ForceUpdateCanvases() {
     Engine* e = Engine::TryCurrent();
     if (!e) return;
     // Every pointer asks for this each frame, and canvases come and go far less often: the list is
-    // kept until a component or object comes, goes or moves (StructureVersion), and whether each
-    // still counts is asked again as a search would.
+    // kept until a component or object comes, goes or moves (StructureVersion). Each one in it is
+    // found as a search would while that holds (a destroyed one would have changed it), and a
+    // refresh destroys nothing.
     struct Cache {
         uint64_t engineId = 0, version = 0;
         std::vector<Canvas*> canvases;
@@ -201,13 +211,13 @@ void Canvas::ForceUpdateCanvases() {
     if (cache.engineId != e->Id() || cache.version != StructureVersion()) {
         cache.engineId = e->Id();
         cache.version = StructureVersion();
-        cache.canvases = e->FindObjectsOfType<Canvas>(true);
+        All(cache.canvases);
     }
     // A refresh may give a canvas its rect (a new component): the list read here stays as it was.
     const size_t n = cache.canvases.size();
     for (size_t i = 0; i < n; ++i) {
         Canvas* c = cache.canvases[i];
-        if (Engine::Findable(c, true) && c->IsRootCanvas()) c->Refresh();
+        if (c->IsRootCanvas()) c->Refresh();
     }
 }
 

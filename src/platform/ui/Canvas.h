@@ -8,11 +8,11 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/FieldCodecFwd.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Rect.h"
 
 namespace engine::ui {
 
-class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -25,8 +25,8 @@ class Canvas : public Component {
     Handle<GameObject> worldCamera;  // the camera of a camera canvas; the main camera for world canvases
     float planeDistance = 100;       // distance of a camera canvas in front of its camera
 
-    bool IsRootCanvas() const;
-    Canvas* RootCanvas();
+    bool IsRootCanvas() const { return RootCanvasConst() == this; }
+    Canvas* RootCanvas() { return const_cast<Canvas*>(RootCanvasConst()); }
     // Whether hits and screen rects are worked out in the canvas plane (overlay and camera canvases);
     // a camera canvas whose camera is unknown behaves as an overlay.
     bool IsScreenSpace() const { return RootCanvasConst()->renderMode != RenderMode::WorldSpace; }
@@ -37,6 +37,16 @@ class Canvas : public Component {
     // Between a point in the root canvas's local space and screen pixels (screen canvases).
     Vec2 CanvasToScreen(Vec2 canvasPoint) const;
     Vec2 ScreenToCanvas(Vec2 screen) const;
+
+    Canvas();
+    ~Canvas() override;
+
+    // Every canvas of the current engine that is alive and not being destroyed, active or not, in
+    // the order they were made (which is the order the engine registers them in, so the order a
+    // search by type gives): the pointers ask several times a frame, and a search by type walks
+    // every component of the scenes whenever any component came or went.
+    static std::vector<Canvas*> All();
+    static void All(std::vector<Canvas*>& out);
 
     // Sizes and places a root screen canvas for the current screen; cheap when nothing changed.
     void Refresh();
@@ -52,7 +62,10 @@ class Canvas : public Component {
     void OnDestroy() override;
 
   private:
-    const Canvas* RootCanvasConst() const;
+    uint64_t _engineId = 0;  // the engine current when the canvas was made
+    // Most canvases sit at the top of their tree, and the pointer asks many times a frame.
+    const Canvas* RootCanvasConst() const { return transform()->Parent() ? RootCanvasAbove() : this; }
+    const Canvas* RootCanvasAbove() const;
     void Place(float scale, const Rect& pixels);
     RectTransform* OwnRect();
 
@@ -80,7 +93,10 @@ class Canvas : public Component {
         int screenW = 0, screenH = 0;
         const CanvasScaler* scaler = nullptr;
         uint64_t seenVersion = 0;  // the SubtreeVersion the rect and the scaler were looked up at
-        float scalerSettings[7] = {};
+        ScaleMode scalerMode{};
+        ScreenMatchMode matchMode{};
+        float scalerFactor = 0, matchBlend = 0;
+        Vec2 reference{0};
     };
     Placed _placed;
     uint64_t _placementVersion = 0;

@@ -229,7 +229,8 @@ const std::vector<Canvas*>& CachedSortedCanvases() {
     const bool sameEngine = cache.engineId == e.Id();
     cache.engineId = e.Id();
     cache.version = StructureVersion();
-    const std::vector<Canvas*> canvases = e.FindObjectsOfType<Canvas>();
+    std::vector<Canvas*> canvases = Canvas::All();
+    std::erase_if(canvases, [](const Canvas* c) { return !c->IsActiveAndEnabled(); });
     cache.seen.clear();
     for (Canvas* c : canvases) cache.seen.push_back({c, c->sortingOrder, c->overrideSorting});
     std::vector<Canvas*> sorted = SortCanvases(canvases);
