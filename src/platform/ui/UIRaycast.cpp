@@ -165,7 +165,7 @@ GameObject* RaycastHit::gameObject() const {
 
 namespace {
 
-std::vector<Canvas*> SortCanvases(const std::vector<Canvas*>& canvases) {
+void SortCanvases(const std::vector<Canvas*>& canvases, std::vector<Canvas*>& out) {
     // The hierarchy path is only the last tie-break, and building it walks every sibling list up to
     // the scene: it is made only for canvases that tie on layer and sorting order.
     struct Entry {
@@ -177,19 +177,21 @@ std::vector<Canvas*> SortCanvases(const std::vector<Canvas*>& canvases) {
             return path;
         }
     };
-    std::vector<Entry> entries;
-    for (Canvas* c : canvases)
-        if (SortsOnItsOwn(c)) entries.push_back({c, Layer(c), {}});
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    const auto before = [](const Entry& a, const Entry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.canvas->sortingOrder != b.canvas->sortingOrder)
             return a.canvas->sortingOrder < b.canvas->sortingOrder;
         return a.Path() < b.Path();
-    });
-    std::vector<Canvas*> out;
-    out.reserve(entries.size());
+    };
+    static std::vector<Entry> entries;  // kept for its room: this runs whenever anything changed
+    entries.clear();
+    for (Canvas* c : canvases)
+        if (SortsOnItsOwn(c)) entries.push_back({c, Layer(c), {}});
+    // A handful of canvases: a stable insertion sort, which needs no buffer of its own.
+    for (size_t i = 1; i < entries.size(); ++i)
+        for (size_t j = i; j > 0 && before(entries[j], entries[j - 1]); --j) std::swap(entries[j], entries[j - 1]);
+    out.clear();
     for (auto& e : entries) out.push_back(e.canvas);
-    return out;
 }
 
 // The pointer asks for the canvas order every frame and it changes far less often: it is sorted
@@ -208,6 +210,7 @@ struct SortedCache {
     std::vector<Seen> seen;
     std::vector<Canvas*> sorted;
     std::vector<int> layers;
+    std::vector<Canvas*> found, resorted;  // buffers for sorting again
 };
 
 SortedCache& TheSortedCache() {
@@ -229,14 +232,15 @@ const std::vector<Canvas*>& CachedSortedCanvases() {
     const bool sameEngine = cache.engineId == e.Id();
     cache.engineId = e.Id();
     cache.version = StructureVersion();
-    std::vector<Canvas*> canvases = Canvas::All();
+    std::vector<Canvas*>& canvases = cache.found;
+    Canvas::All(canvases);
     std::erase_if(canvases, [](const Canvas* c) { return !c->IsActiveAndEnabled(); });
     cache.seen.clear();
     for (Canvas* c : canvases) cache.seen.push_back({c, c->sortingOrder, c->overrideSorting});
-    std::vector<Canvas*> sorted = SortCanvases(canvases);
-    if (!sameEngine || sorted != cache.sorted) {
+    SortCanvases(canvases, cache.resorted);
+    if (!sameEngine || cache.resorted != cache.sorted) {
         cache.epoch = NextEpoch();
-        cache.sorted = std::move(sorted);
+        std::swap(cache.sorted, cache.resorted);
         KeepUnitsOf(cache.sorted);
     }
     cache.layers.clear();

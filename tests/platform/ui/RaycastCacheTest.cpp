@@ -67,6 +67,25 @@ TEST_F(RaycastCache, NestedCanvasThatStartsSortingOnItsOwn) {
     EXPECT_EQ(GraphicsInDrawOrder().size(), 2u);
 }
 
+// Canvases of one sorting order stack by where they are in the hierarchy: a later sibling on top.
+TEST_F(RaycastCache, CanvasesThatTieOnOrderStackByHierarchyAndFollowItsChanges) {
+    GameObject* ui = GameObject::Create("UI");
+    Canvas* first = MakeCanvas("First");
+    Canvas* second = MakeCanvas("Second");
+    first->transform()->SetParent(ui->transform(), false);
+    second->transform()->SetParent(ui->transform(), false);
+    Image* a = MakeImage(first, "a", Vec2(0), Vec2(100, 100));
+    Image* b = MakeImage(second, "b", Vec2(0), Vec2(100, 100));
+    const Vec2 at = CentreOf(a);
+    EXPECT_EQ(RaycastTop(at), b->gameObject());
+    second->transform()->SetAsFirstSibling();
+    EXPECT_EQ(RaycastTop(at), a->gameObject()) << "the canvases swapped places";
+    ASSERT_EQ(SortedCanvases().size(), 2u);
+    EXPECT_EQ(SortedCanvases()[1], first);
+    first->sortingOrder = -1;
+    EXPECT_EQ(RaycastTop(at), b->gameObject()) << "the order counts before the hierarchy";
+}
+
 // Where a rect is on the screen is kept between raycasts too: moving it, its parent or the canvas
 // (a new screen size, a new scale) must show at once.
 TEST_F(RaycastCache, MovesOfARectItsParentOrTheCanvasShowInTheNextRaycast) {
