@@ -121,6 +121,12 @@ const Transform* TreeRoot(const Transform* t) {
     return t;
 }
 
+// Whether what was collected for a live canvas still holds.
+bool StillCurrent(const CanvasUnit& u) {
+    return u.tree == TreeRoot(u.unit->transform()) && u.treeVersion == u.tree->SubtreeVersion() &&
+           u.NestedUnchanged();
+}
+
 // Drops what was kept for canvases that no longer sort, some of which may be gone.
 void KeepUnitsOf(const std::vector<Canvas*>& canvases) {
     std::erase_if(TheUnitCache().units, [&](const std::unique_ptr<CanvasUnit>& u) {
@@ -137,18 +143,17 @@ const CanvasUnit& UnitOf(const Canvas* unit) {
     }
     // A canvas met here is alive; one kept under the same address is another canvas only if its
     // tree changed since, which shows in the tree's version.
-    const Transform* tree = TreeRoot(unit->transform());
     CanvasUnit* u = nullptr;
     for (auto& entry : cache.units)
         if (entry->unit == unit) u = entry.get();
-    if (u && u->tree == tree && u->treeVersion == tree->SubtreeVersion() && u->NestedUnchanged()) return *u;
+    if (u && StillCurrent(*u)) return *u;
     if (!u) {
         cache.units.push_back(std::make_unique<CanvasUnit>());
         u = cache.units.back().get();
         u->unit = unit;
     }
-    u->tree = tree;
-    u->treeVersion = tree->SubtreeVersion();
+    u->tree = TreeRoot(unit->transform());
+    u->treeVersion = u->tree->SubtreeVersion();
     u->epoch = NextEpoch();
     u->graphics.clear();
     u->groups.clear();
@@ -365,7 +370,7 @@ class TopMemo {
     static constexpr size_t kAnswers = 4;  // the mouse and the fingers a game asks about
 
     struct UnitSeen {
-        const Canvas* canvas;
+        const CanvasUnit* unit;  // kept by UnitOf while the canvas order holds
         uint64_t epoch;
         const Canvas* root;
         uint64_t placement, rootWorld;
@@ -392,7 +397,7 @@ class TopMemo {
             TheSortedCache().epoch != _sortedEpoch)
             return false;
         for (const UnitSeen& u : _units)
-            if (UnitOf(u.canvas).epoch != u.epoch || u.root->PlacementVersion() != u.placement ||
+            if (u.unit->epoch != u.epoch || !StillCurrent(*u.unit) || u.root->PlacementVersion() != u.placement ||
                 u.root->transform()->WorldVersion() != u.rootWorld)
                 return false;
         for (const GraphicSeen& g : _graphics)
@@ -414,7 +419,7 @@ class TopMemo {
             const Canvas* root = c->RootCanvas();
             if (root->renderMode != RenderMode::ScreenSpaceOverlay) return;
             const CanvasUnit& unit = UnitOf(c);
-            _units.push_back({c, unit.epoch, root, root->PlacementVersion(), root->transform()->WorldVersion()});
+            _units.push_back({&unit, unit.epoch, root, root->PlacementVersion(), root->transform()->WorldVersion()});
             for (size_t i = 0; i < unit.graphics.size(); ++i) {
                 const Graphic* g = unit.graphics[i];
                 _graphics.push_back({g, g->transform(), g->transform()->WorldVersion(), g->raycastTarget});
