@@ -1,6 +1,7 @@
 #include "platform/scene/Animator.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "platform/engine/ContentError.h"
@@ -447,6 +448,11 @@ Vec3 SampleAxes(const AnimationCurve (&c)[3], float t, Vec3 v) {
     return v;
 }
 
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 // Whether `t` is still what `path` names below `root` (objects may be renamed without the
 // structure changing).
 bool StillAt(const Transform* t, const Transform* root, const std::string& path) {
@@ -465,7 +471,7 @@ bool StillAt(const Transform* t, const Transform* root, const std::string& path)
 
 }  // namespace
 
-const Animator::ClipTargets& Animator::TargetsOf(const AnimationClip& clip) {
+Animator::ClipTargets& Animator::TargetsOf(const AnimationClip& clip) {
     ClipTargets* k = nullptr;
     for (ClipTargets& e : _clipTargets)
         if (e.clip == &clip) k = &e;
@@ -485,8 +491,17 @@ const Animator::ClipTargets& Animator::TargetsOf(const AnimationClip& clip) {
     k->direct = true;
     k->floats.clear();
     k->transforms.clear();
-    for (const FloatCurveBinding& b : clip.curves) {
-        if (b.IsBlendShape()) k->direct = false;
+    k->shapes.clear();
+    for (size_t c = 0; c < clip.curves.size(); ++c) {
+        const FloatCurveBinding& b = clip.curves[c];
+        if (b.IsBlendShape()) {
+            auto key = std::make_pair(b.path, b.BlendShapeName());
+            for (const auto& other : k->shapes)
+                if (other.second == key) k->direct = false;
+            k->shapes.emplace_back(c, std::move(key));
+            k->floats.push_back(-1);
+            continue;
+        }
         const int i = _controller->FindParameter(b.name);
         k->floats.push_back(Param(i, AnimatorParameterType::Float) ? i : -1);
     }
@@ -499,17 +514,19 @@ const Animator::ClipTargets& Animator::TargetsOf(const AnimationClip& clip) {
             if (t && other == t) k->direct = false;
         k->transforms.push_back(t);
     }
+    k->rotations.assign(k->transforms.size(), {});
     return *k;
 }
 
 // One layer playing one clip, no fade, nothing left over from a state left in the step: the pose
-// would hold the clip's values over the current ones, so they are written as they are sampled.
+// would hold the clip's values over the current ones, so they are written as they are sampled, in
+// the pose's order of kinds (parameters, transforms, then blend shapes).
 bool Animator::StepDirect(AnimatorLayer& layer) {
     if (layer.LeftInStep() || layer.Transition()) return false;
     const StatePlayback& cur = layer.Current();
     const AnimationClip* a = layer.Definition().states[static_cast<size_t>(cur.state)].clip.get();
     if (!a) return true;  // nothing animated, nothing to write
-    const ClipTargets& k = TargetsOf(*a);
+    ClipTargets& k = TargetsOf(*a);
     if (!k.direct) return false;
     const float time = a->LocalTime(cur.time);
     for (size_t i = 0; i < a->curves.size(); ++i)
@@ -521,10 +538,35 @@ bool Animator::StepDirect(AnimatorLayer& layer) {
         if (tc.PositionAxes()) t->SetLocalPosition(SampleAxes(tc.position, time, t->LocalPosition()));
         if (tc.HasRotation()) {
             const bool all = !tc.rotation[0].Empty() && !tc.rotation[1].Empty() && !tc.rotation[2].Empty();
-            const Vec3 base = all ? Vec3(0) : QuatToEuler(t->LocalRotation());
-            t->SetLocalRotation(EulerToQuat(SampleAxes(tc.rotation, time, base)));
+            if (all) {
+                t->SetLocalRotation(EulerToQuat(SampleAxes(tc.rotation, time, Vec3(0))));
+            } else {
+                // The result depends only on the rotation read and the sampled angles: the same
+                // pair gives back the rotation made last time.
+                ClipTargets::RotationMemo& m = k.rotations[i];
+                const Quat in = t->LocalRotation();
+                const Vec3 sampled = SampleAxes(tc.rotation, time, Vec3(0));
+                if (!m.valid || !SameBits(m.in, in) || !SameBits(m.sampled, sampled)) {
+                    Vec3 e = QuatToEuler(in);
+                    for (int ax = 0; ax < 3; ++ax)
+                        if (!tc.rotation[ax].Empty()) e[ax] = sampled[ax];
+                    m = {true, in, sampled, EulerToQuat(e)};
+                }
+                t->SetLocalRotation(m.out);
+            }
         }
         if (tc.ScaleAxes()) t->SetLocalScale(SampleAxes(tc.scale, time, t->LocalScale()));
+    }
+    if (!k.shapes.empty()) {
+        // Blend shapes go out after the transforms, through the same sender as a full pose, so
+        // their receivers see the same calls in the same order.
+        AnimationPose shapes;
+        for (const auto& [curve, key] : k.shapes) {
+            const float v = a->curves[curve].curve.Evaluate(time);
+            _blendShapes[key] = v;
+            shapes.blendShapes[key] = v;
+        }
+        SendBlendShapes(shapes, gameObject());
     }
     return true;
 }

@@ -144,13 +144,25 @@ class Animator : public Component, private AnimatorLayerHost, private PoseSource
     struct ClipTargets {
         const AnimationClip* clip = nullptr;
         uint64_t version = 0;  // StructureVersion when found
-        // No blend shapes and every property driven once: the sampled values can go straight to
-        // their targets, with no pose in between.
+        // Every property driven once: the sampled values can go straight to their targets, with no
+        // pose in between.
         bool direct = false;
         std::vector<int> floats;             // per curve: the float parameter it drives, or -1
         std::vector<Transform*> transforms;  // per transform entry: its object, or null
+        // Per transform entry with curves on only some rotation axes: the last local rotation read,
+        // the sampled angles laid over it and the rotation made of them. Going through Euler angles
+        // is the dear part of a step, and a clip holding its last frame asks the same every frame.
+        struct RotationMemo {
+            bool valid = false;
+            Quat in{1, 0, 0, 0};
+            Vec3 sampled{0};
+            Quat out{1, 0, 0, 0};
+        };
+        std::vector<RotationMemo> rotations;
+        // The blend-shape curves: index into the clip's curves, and the (path, shape) they drive.
+        std::vector<std::pair<size_t, std::pair<std::string, std::string>>> shapes;
     };
-    const ClipTargets& TargetsOf(const AnimationClip& clip);
+    ClipTargets& TargetsOf(const AnimationClip& clip);
     bool StepDirect(AnimatorLayer& layer);
     void SendIK(const std::vector<AnimatorLayer>& layers, uint64_t serial);
     void WritePose(const AnimationPose& pose);

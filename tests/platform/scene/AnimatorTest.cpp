@@ -392,6 +392,50 @@ TEST_F(AnimatorTest, ClipTargetsFollowTheObjectsTheirPathsName) {
     EXPECT_NEAR(hand->transform()->LocalEulerAngles().z, 45.f, 1e-3f);
 }
 
+// A lone clip is written straight to its targets; behind it (here an idle second layer) the same
+// clip goes through a pose. Both must leave the same values and hand the blend shapes over in the
+// same order, also while the clip holds its last frame and someone else turns the arm meanwhile.
+TEST_F(AnimatorTest, ALoneClipWritesWhatItsPoseWould) {
+    const std::string clip = R"({"length": 1, "curves": [
+        {"name": "lift", "keys": [[0, 0], [1, 10]]},
+        {"name": "blendShape.smile", "path": "Head", "keys": [[0, 0], [1, 100]]},
+        {"name": "blendShape.effort", "path": "Head", "keys": [[0, 50], [1, 0]]}],
+      "transforms": [{"path": "Arm", "position": {"y": [[0, 0], [1, 2]]}, "rotation": {"z": [[0, 0], [1, 80]]}}]})";
+    const std::string params = R"("parameters": [{"name": "lift", "type": "float"}])";
+    const std::string lone = "{" + params + R"(, "states": [{"name": "s", "clip": )" + clip + "}]}";
+    const std::string layered = "{" + params + R"(, "layers": [{"states": [{"name": "s", "clip": )" + clip +
+                                R"(}]}, {"name": "idle", "weight": 0, "states": [{"name": "none"}]}]})";
+    struct Rig {
+        Animator* animator;
+        Transform* arm;
+        NamedMesh* mesh;
+    };
+    auto make = [&](const std::string& text) {
+        Animator* a = Make(Controller(text.c_str()));
+        GameObject* head = GameObject::Create("Head");
+        head->transform()->SetParent(a->transform());
+        GameObject* arm = GameObject::Create("Arm");
+        arm->transform()->SetParent(a->transform());
+        arm->transform()->SetLocalEulerAngles(Vec3(20, 10, 0));
+        return Rig{a, arm->transform(), head->AddComponent<NamedMesh>()};
+    };
+    Rig direct = make(lone), posed = make(layered);
+    for (int step = 0; step < 8; ++step) {
+        if (step == 5)
+            for (Rig* r : {&direct, &posed}) r->arm->SetLocalEulerAngles(Vec3(-35, 60, 5));
+        for (Rig* r : {&direct, &posed}) r->animator->Step(0.25f);
+        SCOPED_TRACE("step " + std::to_string(step));
+        EXPECT_EQ(direct.animator->GetFloat("lift"), posed.animator->GetFloat("lift"));
+        EXPECT_EQ(direct.arm->LocalPosition(), posed.arm->LocalPosition());
+        EXPECT_EQ(direct.arm->LocalRotation(), posed.arm->LocalRotation());
+        EXPECT_EQ(direct.animator->GetBlendShapeWeight("smile"), posed.animator->GetBlendShapeWeight("smile"));
+    }
+    EXPECT_NEAR(direct.arm->LocalEulerAngles().x, 325.f, 1e-3f) << "the arm's own turn stays where no curve is";
+    EXPECT_NEAR(direct.arm->LocalEulerAngles().z, 80.f, 1e-3f);
+    ASSERT_EQ(direct.mesh->got.size(), 16u);
+    EXPECT_EQ(direct.mesh->got, posed.mesh->got);
+}
+
 TEST_F(AnimatorTest, UnscaledAnimatorsRunWhileTheGameIsPaused) {
     Animator* game = Make("anim/controllers/popup", "game");
     Animator* screen = Make("anim/controllers/popup", "screen");
