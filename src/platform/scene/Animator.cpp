@@ -604,6 +604,8 @@ void Animator::Step(float seconds) {
 }
 
 void Animator::SendIK(const std::vector<AnimatorLayer>& layers, uint64_t serial) {
+    // Known not to be heard since the structure last changed: nothing to send on any layer.
+    if (!_ikHeard && _ikCheckedAt == StructureVersion()) return;
     for (size_t i = 0; i < layers.size(); ++i)
         if (layers[i].Definition().ikPass) {
             static const std::string kIK = "OnAnimatorIK";

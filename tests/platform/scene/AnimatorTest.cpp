@@ -504,6 +504,25 @@ TEST_F(AnimatorTest, IKGoalsAreSetEachFrameThroughTheIKCallback) {
     EXPECT_FLOAT_EQ(a->GetIKPositionWeight(AvatarIKGoal::LeftFoot), 0.f);
 }
 
+// Who hears the IK callback is worked out again only when the structure changes: a rig that
+// arrives later, or takes the place of one that left, must be called on the next frame.
+TEST_F(AnimatorTest, IKRigsThatComeAndGoAreSeenOnTheNextFrame) {
+    Animator* a = Make(Controller(R"({"layers": [{"name": "body", "states": [{"name": "s"}]}]})"));
+    Frames(2, 0.1f);
+    IKRig* rig = a->gameObject()->AddComponent<IKRig>();
+    Frames(2, 0.1f);
+    EXPECT_EQ(rig->log, (Strings{"ik 0", "ik 0"}));
+    GameObject* child = GameObject::Create("hand");
+    child->transform()->SetParent(a->transform());
+    IKRig* elsewhere = child->AddComponent<IKRig>();
+    Frames(1, 0.1f);
+    EXPECT_TRUE(elsewhere->log.empty()) << "the callback goes to the animator's own object";
+    engine->DestroyImmediate(rig);
+    IKRig* second = a->gameObject()->AddComponent<IKRig>();
+    Frames(1, 0.1f);
+    EXPECT_EQ(second->log, (Strings{"ik 0"})) << "the callback reaches the rig that took the old one's place";
+}
+
 TEST_F(AnimatorTest, LaterLayersBlendOverEarlierOnesByWeight) {
     Animator* a = Make(Controller(R"({"layers": [
         {"states": [{"name": "base", "clip": {"length": 1, "transforms": [{"position": {"x": [[0, 0]], "y": [[0, 4]]}}]}}]},
