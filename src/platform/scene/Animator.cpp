@@ -32,6 +32,7 @@ void Animator::Bind() const {
 
 void Animator::BuildRuntime() const {
     _clipTargets.clear();  // they point into the clips of the controller
+    _fade.layer = nullptr;  // and the fade's into its layers
     _layers = std::make_shared<Layers>();
     _params.clear();
     if (!_controller) return;
@@ -424,6 +425,7 @@ bool Animator::EvaluateLayer(AnimatorLayer& layer, AnimationPose& out) {
         ReadCurrentValues(*this, snap);
         layer.snapshot = std::move(snap);
         layer.snapshotPending = false;
+        ++layer.snapshotSerial;
     }
     AnimationPose from = layer.snapshot, to = layer.snapshot;
     if (a && !fade->frozenSource) SampleClip(*a, a->LocalTime(cur.time), from);
@@ -571,6 +573,123 @@ bool Animator::StepDirect(AnimatorLayer& layer) {
     return true;
 }
 
+void Animator::BindFade(const AnimatorLayer& layer, const AnimationClip* from, const AnimationClip* to) {
+    FadeBinding& f = _fade;
+    f.layer = &layer;
+    f.controller = _controller.get();
+    f.snapshot = layer.snapshotSerial;
+    f.from = from;
+    f.to = to;
+    const AnimationPose& snap = layer.snapshot;
+    f.params.clear();
+    f.floats.clear();
+    for (const auto& [name, v] : snap.floats) {
+        const int i = _controller->FindParameter(name);
+        f.params.push_back(Param(i, AnimatorParameterType::Float) ? i : -1);
+        f.floats.push_back(v);
+    }
+    f.shapeKeys.clear();
+    f.shapes.clear();
+    for (const auto& [key, v] : snap.blendShapes) {
+        f.shapeKeys.push_back(key);
+        f.shapes.push_back(v);
+    }
+    f.paths.clear();
+    f.transforms.clear();
+    for (const auto& [path, p] : snap.transforms) {
+        f.paths.push_back(path);
+        f.transforms.push_back(p);
+    }
+    f.targets.assign(f.paths.size(), nullptr);
+    f.version = StructureVersion() - 1;  // found on first use
+    auto slots = [&](const AnimationClip* clip, FadeBinding::ClipSlots& out) {
+        out.curveFloat.clear();
+        out.curveShape.clear();
+        out.transform.clear();
+        if (!clip) return;
+        auto slotOf = [](const auto& keys, const auto& key) {
+            auto it = std::find(keys.begin(), keys.end(), key);
+            return it == keys.end() ? -1 : static_cast<int>(it - keys.begin());
+        };
+        std::vector<std::string> floatNames;
+        for (const auto& [name, v] : snap.floats) floatNames.push_back(name);
+        for (const FloatCurveBinding& b : clip->curves) {
+            if (b.IsBlendShape()) {
+                out.curveShape.push_back(slotOf(f.shapeKeys, std::make_pair(b.path, b.BlendShapeName())));
+                out.curveFloat.push_back(-1);
+            } else {
+                out.curveShape.push_back(-1);
+                out.curveFloat.push_back(slotOf(floatNames, b.name));
+            }
+        }
+        for (const TransformCurves& tc : clip->transforms) out.transform.push_back(slotOf(f.paths, tc.path));
+    };
+    slots(from, f.fromSlots);
+    slots(to, f.toSlots);
+}
+
+// What EvaluateLayer and WritePose do for a lone layer in a cross-fade whose snapshot is taken,
+// with the properties in slots instead of poses: the same samples, blends and writes, in the
+// same order.
+bool Animator::StepFade(AnimatorLayer& layer) {
+    const auto& fade = layer.Transition();
+    if (!fade || layer.snapshotPending || layer.LeftInStep()) return false;
+    const auto& states = layer.Definition().states;
+    const StatePlayback& cur = layer.Current();
+    const AnimationClip* a = states[static_cast<size_t>(cur.state)].clip.get();
+    const AnimationClip* b = states[static_cast<size_t>(fade->next.state)].clip.get();
+    FadeBinding& f = _fade;
+    if (f.layer != &layer || f.controller != _controller.get() || f.snapshot != layer.snapshotSerial ||
+        f.from != a || f.to != b)
+        BindFade(layer, a, b);
+
+    f.floatsA = f.floats;
+    f.floatsB = f.floats;
+    f.shapesA = f.shapes;
+    f.shapesB = f.shapes;
+    f.transformsA = f.transforms;
+    f.transformsB = f.transforms;
+    auto sample = [&](const AnimationClip& clip, const FadeBinding::ClipSlots& slots, float time,
+                      std::vector<float>& floats, std::vector<float>& shapes,
+                      std::vector<TransformPose>& transforms) {
+        for (size_t i = 0; i < clip.curves.size(); ++i) {
+            if (const int s = slots.curveShape[i]; s >= 0)
+                shapes[static_cast<size_t>(s)] = clip.curves[i].curve.Evaluate(time);
+            else if (const int v = slots.curveFloat[i]; v >= 0)
+                floats[static_cast<size_t>(v)] = clip.curves[i].curve.Evaluate(time);
+        }
+        for (size_t i = 0; i < clip.transforms.size(); ++i)
+            if (const int s = slots.transform[i]; s >= 0)
+                SampleTransform(clip.transforms[i], time, transforms[static_cast<size_t>(s)]);
+    };
+    if (a && !fade->frozenSource)
+        sample(*a, f.fromSlots, a->LocalTime(cur.time), f.floatsA, f.shapesA, f.transformsA);
+    if (b) sample(*b, f.toSlots, b->LocalTime(fade->next.time), f.floatsB, f.shapesB, f.transformsB);
+    const float w = layer.TransitionWeight();
+
+    for (size_t i = 0; i < f.floatsA.size(); ++i) {
+        const float v = f.floatsA[i] + (f.floatsB[i] - f.floatsA[i]) * w;
+        if (f.params[i] >= 0) _params[static_cast<size_t>(f.params[i])].f = v;
+    }
+    AnimationPose shapes;
+    for (size_t i = 0; i < f.shapesA.size(); ++i) {
+        const float v = f.shapesA[i] + (f.shapesB[i] - f.shapesA[i]) * w;
+        _blendShapes[f.shapeKeys[i]] = v;
+        shapes.blendShapes[f.shapeKeys[i]] = v;
+    }
+    const bool moved = f.version != StructureVersion();
+    f.version = StructureVersion();
+    for (size_t i = 0; i < f.paths.size(); ++i) {
+        Transform*& t = f.targets[i];
+        // Found again after a structure change, while missing, or once renamed off the path.
+        if (moved || !t || (!f.paths[i].empty() && !StillAt(t, transform(), f.paths[i])))
+            t = FindAnimatedTransform(gameObject(), f.paths[i]);
+        if (t) ApplyTransformPose(BlendTransformPose(f.transformsA[i], f.transformsB[i], w), *t);
+    }
+    SendBlendShapes(shapes, gameObject());
+    return true;
+}
+
 void Animator::Step(float seconds) {
     Bind();
     if (!_controller) return;
@@ -583,7 +702,7 @@ void Animator::Step(float seconds) {
         layer.Step(dt, *this);
         if (_runSerial != serial) return;
     }
-    if (layers->size() == 1 && StepDirect(layers->front())) {
+    if (layers->size() == 1 && (StepDirect(layers->front()) || StepFade(layers->front()))) {
         SendIK(*layers, serial);
         return;
     }

@@ -164,6 +164,32 @@ class Animator : public Component, private AnimatorLayerHost, private PoseSource
     };
     ClipTargets& TargetsOf(const AnimationClip& clip);
     bool StepDirect(AnimatorLayer& layer);
+    // A lone layer's cross-fade with its snapshot taken: the snapshot's properties laid out in
+    // slots once per snapshot (in the pose's order), each clip's curves pointed at their slots,
+    // so a frame of the fade samples, blends and writes without building string-keyed poses.
+    struct FadeBinding {
+        const AnimatorLayer* layer = nullptr;
+        const AnimatorController* controller = nullptr;
+        uint64_t snapshot = 0;
+        const AnimationClip* from = nullptr;
+        const AnimationClip* to = nullptr;
+        std::vector<int> params;  // per float slot: the float parameter, or -1
+        std::vector<float> floats;
+        std::vector<std::pair<std::string, std::string>> shapeKeys;
+        std::vector<float> shapes;
+        std::vector<std::string> paths;
+        std::vector<TransformPose> transforms;
+        std::vector<Transform*> targets;  // per path, found at `version`
+        uint64_t version = 0;
+        struct ClipSlots {
+            std::vector<int> curveFloat, curveShape, transform;  // slot per curve / entry, or -1
+        } fromSlots, toSlots;
+        // Scratch for the two sides of a frame.
+        std::vector<float> floatsA, floatsB, shapesA, shapesB;
+        std::vector<TransformPose> transformsA, transformsB;
+    };
+    bool StepFade(AnimatorLayer& layer);
+    void BindFade(const AnimatorLayer& layer, const AnimationClip* from, const AnimationClip* to);
     void SendIK(const std::vector<AnimatorLayer>& layers, uint64_t serial);
     void WritePose(const AnimationPose& pose);
     void StopHook();
@@ -194,6 +220,7 @@ class Animator : public Component, private AnimatorLayerHost, private PoseSource
     HookId _hook = 0;
     MessageSender _messages;
     mutable std::vector<ClipTargets> _clipTargets;  // of the clips of _controller
+    mutable FadeBinding _fade;  // points into _layers, so dropped with them
     uint64_t _ikCheckedAt = 0;  // StructureVersion when _ikHeard was read
     bool _ikHeard = false;  // events and the IK callback go to the same few receivers every frame
 };

@@ -436,6 +436,64 @@ TEST_F(AnimatorTest, ALoneClipWritesWhatItsPoseWould) {
     EXPECT_EQ(direct.mesh->got, posed.mesh->got);
 }
 
+// The same for cross-fades: a lone layer fades through slots bound once per fade, behind an idle
+// layer through poses. Fades cut short, a target renamed off its path and back, and a property only
+// one side animates must all come out bit for bit the same.
+TEST_F(AnimatorTest, ALoneLayersCrossFadeWritesWhatItsPosesWould) {
+    const std::string states = R"("states": [
+      {"name": "a", "clip": {"length": 1, "loop": true, "curves": [
+          {"name": "lift", "keys": [[0, 0], [1, 10]]},
+          {"name": "blendShape.smile", "path": "Head", "keys": [[0, 0], [1, 100]]}],
+        "transforms": [{"path": "Arm", "position": {"y": [[0, 0], [1, 2]]}, "rotation": {"z": [[0, 0], [1, 80]]}}]}},
+      {"name": "b", "clip": {"length": 2, "curves": [
+          {"name": "lift", "keys": [[0, 5], [2, -5]]},
+          {"name": "blendShape.effort", "path": "Head", "keys": [[0, 50], [2, 0]]}],
+        "transforms": [{"path": "Arm", "rotation": {"x": [[0, 10], [2, 40]], "y": [[0, 0], [2, 30]], "z": [[0, 5]]}},
+                       {"path": "Leg", "scale": {"x": [[0, 1], [2, 3]]}}]}}])";
+    const std::string params = R"("parameters": [{"name": "lift", "type": "float"}])";
+    const std::string lone = "{" + params + ", " + states + "}";
+    const std::string layered = "{" + params + R"(, "layers": [{)" + states +
+                                R"(}, {"name": "idle", "weight": 0, "states": [{"name": "none"}]}]})";
+    struct Rig {
+        Animator* animator;
+        GameObject* arm;
+        Transform* leg;
+        NamedMesh* mesh;
+    };
+    auto make = [&](const std::string& text) {
+        Animator* a = Make(Controller(text.c_str()));
+        GameObject* head = GameObject::Create("Head");
+        head->transform()->SetParent(a->transform());
+        GameObject* arm = GameObject::Create("Arm");
+        arm->transform()->SetParent(a->transform());
+        arm->transform()->SetLocalEulerAngles(Vec3(20, 10, 0));
+        GameObject* leg = GameObject::Create("Leg");
+        leg->transform()->SetParent(a->transform());
+        return Rig{a, arm, leg->transform(), head->AddComponent<NamedMesh>()};
+    };
+    Rig direct = make(lone), posed = make(layered);
+    for (int step = 0; step < 32; ++step) {
+        for (Rig* r : {&direct, &posed}) {
+            if (step == 2) r->animator->CrossFadeInFixedTime("b", 1.f);
+            if (step == 6) r->animator->CrossFadeInFixedTime("a", 0.5f);  // cuts the first fade short
+            if (step == 8) r->arm->SetName("Elbow");
+            if (step == 10) r->arm->SetName("Arm");
+            if (step == 14) r->animator->CrossFadeInFixedTime("b", 0.8f);
+            if (step == 24) r->animator->Play("a");
+            if (step == 25) r->animator->CrossFadeInFixedTime("b", 0.5f);  // the same pair again
+            r->animator->Step(0.1f);
+        }
+        SCOPED_TRACE("step " + std::to_string(step));
+        EXPECT_EQ(direct.animator->IsInTransition(), posed.animator->IsInTransition());
+        EXPECT_EQ(direct.animator->GetFloat("lift"), posed.animator->GetFloat("lift"));
+        EXPECT_EQ(direct.arm->transform()->LocalPosition(), posed.arm->transform()->LocalPosition());
+        EXPECT_EQ(direct.arm->transform()->LocalRotation(), posed.arm->transform()->LocalRotation());
+        EXPECT_EQ(direct.leg->LocalScale(), posed.leg->LocalScale());
+    }
+    EXPECT_EQ(direct.mesh->got, posed.mesh->got);
+    EXPECT_FALSE(direct.mesh->got.empty());
+}
+
 TEST_F(AnimatorTest, UnscaledAnimatorsRunWhileTheGameIsPaused) {
     Animator* game = Make("anim/controllers/popup", "game");
     Animator* screen = Make("anim/controllers/popup", "screen");
