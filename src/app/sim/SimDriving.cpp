@@ -9,6 +9,7 @@
 #include "app/common/ScriptedInput.h"
 #include "game/match/BridgeButtons.h"
 #include "game/match/GameData.h"
+#include "game/persistence/KvFileManager.h"
 #include "platform/engine/Paths.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -106,6 +107,10 @@ std::string MainState() {
 
 std::unique_ptr<engine::Engine> StartToLoading(const std::string& dataDir, uint32_t seed, float frameTime) {
     if (!dataDir.empty()) engine::Paths::SetDataDir(dataDir);
+    // Each match starts from what its data folder holds. The file cache is the process's and keyed
+    // by record name, so without this a second match in one process (the balance runs, the
+    // benchmarks) played on with the profile the first one left: its coins, wins and free plays.
+    kv::KvFileManager::ClearCache();
     GameData::ResetAll();
     std::unique_ptr<engine::Engine> eng = app::StartGame();
     engine::Random::InitState(seed);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/DribbleReport.h"
 #include "app/sim/DribbleSim.h"
 #include "app/sim/MatchSim.h"
 #include "platform/engine/FileUtil.h"
@@ -146,6 +147,17 @@ TEST_F(SimDribble, MissionMatchEndsOnceItsGoalIsReachedAndTheShotGoesIn) {
     EXPECT_EQ(m.after.chainedMissionStep, m.before.chainedMissionStep + 1);
     for (const auto& e : m.events) EXPECT_NE(e.event, "GAMEOVER");
     EXPECT_TRUE(m.backToMain);
+}
+
+TEST_F(SimDribble, MatchesPlayedOneAfterAnotherInOneProcessEachStartFromTheirOwnDataFolder) {
+    // A versus win pays coins and uses up a free play; the next match, in a fresh folder, must not
+    // see them (the balance runs and the benchmark play many matches in one process).
+    sim::MatchSetup setup = MatchOf(KvGameStyle::Vs, 6);
+    const nlohmann::json first = sim::DribbleJsonReport(sim::PlayDribble(setup));
+    testsupport::TempDir other;
+    setup.dataDir = other.Path();
+    const nlohmann::json second = sim::DribbleJsonReport(sim::PlayDribble(setup));
+    EXPECT_EQ(first.dump(1), second.dump(1));
 }
 
 }  // namespace
