@@ -12,6 +12,7 @@
 #include "game/freekick/FreekickHud.h"
 #include "game/freekick/KickTypes.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/pool/PoolTypes.h"
