@@ -5,6 +5,10 @@
 // of those went through all of them only to skip them. A collider moved by hand gets its box
 // updated when it is moved (PhysicsWorld::UpdateCollider), as before.
 //
+// The island manager's two walks (numbering the bodies before islands are joined, and storing
+// each one's island after) are cut down the same way: a static object only ever gets the same
+// marks there (no island, no solver body), which it is given once when it joins.
+//
 // Only objects the library itself never wakes are left out: plain collision objects flagged static
 // (rigid bodies, even kinematic ones with no mass, stay in). The others are visited in the order of
 // the world's own object list, the order the library's walk has, so the broadphase sees the same
@@ -18,7 +22,8 @@ namespace physics::detail {
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::addRigidBody;
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                  btCollisionConfiguration* config);
 
     void addCollisionObject(btCollisionObject* o, int group, int mask) override;
     void removeCollisionObject(btCollisionObject* o) override;

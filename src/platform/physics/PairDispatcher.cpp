@@ -82,33 +82,51 @@ PairDispatcher::PairDispatcher(btCollisionConfiguration* config) : btCollisionDi
 
 void PairDispatcher::BeginReportPass() {
     _kept.clear();
+    _byAlgorithm.clear();
     _reporting = true;
 }
 
 void PairDispatcher::EndReportPass() {
     _reporting = false;
-    std::sort(_kept.begin(), _kept.end(), [](const Kept& x, const Kept& y) {
-        return std::less<const btCollisionAlgorithm*>()(x.algorithm, y.algorithm);
-    });
+    _next = 0;
+    _byAlgorithm.clear();
 }
 
 void PairDispatcher::EndSimulationPass() {
     _lastSkipped = _skips;
     _skips = 0;
     _kept.clear();
+    _byAlgorithm.clear();
 }
 
-bool PairDispatcher::Unchanged(const btBroadphasePair& pair) const {
+const PairDispatcher::Kept* PairDispatcher::Find(const btCollisionAlgorithm* algorithm) {
+    if (_next < _kept.size() && _kept[_next].algorithm == algorithm) return &_kept[_next++];
+    constexpr size_t kShort = 16;
+    if (_kept.size() <= kShort) {
+        for (const Kept& k : _kept)
+            if (k.algorithm == algorithm) return &k;
+        return nullptr;
+    }
+    const auto less = std::less<const btCollisionAlgorithm*>();
+    if (_byAlgorithm.empty()) {
+        for (const Kept& k : _kept) _byAlgorithm.push_back(&k);
+        std::sort(_byAlgorithm.begin(), _byAlgorithm.end(),
+                  [&](const Kept* x, const Kept* y) { return less(x->algorithm, y->algorithm); });
+    }
+    const auto it = std::lower_bound(_byAlgorithm.begin(), _byAlgorithm.end(), algorithm,
+                                     [&](const Kept* k, const btCollisionAlgorithm* a) { return less(k->algorithm, a); });
+    return it != _byAlgorithm.end() && (*it)->algorithm == algorithm ? *it : nullptr;
+}
+
+bool PairDispatcher::Unchanged(const btBroadphasePair& pair) {
     if (_kept.empty() || !pair.m_algorithm) return false;
     // An algorithm lives as long as its pair and a pair only gets one in its own pass: the same
     // algorithm is the same pair with the same manifold as in the report pass.
-    const auto it = std::lower_bound(_kept.begin(), _kept.end(), pair.m_algorithm, [](const Kept& k, const void* a) {
-        return std::less<const void*>()(k.algorithm, a);
-    });
-    if (it == _kept.end() || it->algorithm != pair.m_algorithm) return false;
+    const Kept* kept = Find(pair.m_algorithm);
+    if (!kept) return false;
     const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    return SamePose(it->a, o0->getWorldTransform()) && SamePose(it->b, o1->getWorldTransform());
+    return SamePose(kept->a, o0->getWorldTransform()) && SamePose(kept->b, o1->getWorldTransform());
 }
 
 void PairDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,

@@ -28,7 +28,10 @@ public:
     // The simulation step's own pass is over: nothing kept holds any more.
     void EndSimulationPass();
     // An object left the world (its pairs and their manifolds went with it).
-    void Forget() { _kept.clear(); }
+    void Forget() {
+        _kept.clear();
+        _byAlgorithm.clear();
+    }
 
     // How many pairs the last simulation pass left as they were (for tests).
     int LastSkipped() const { return _lastSkipped; }
@@ -42,10 +45,15 @@ private:
                              const btDispatcherInfo& info);
     // The report pass's work on one pair: keeps it when running it again would change nothing.
     void Process(btBroadphasePair& pair, const btDispatcherInfo& info);
-    bool Unchanged(const btBroadphasePair& pair) const;
+    bool Unchanged(const btBroadphasePair& pair);
+    const Kept* Find(const btCollisionAlgorithm* algorithm);
 
     bool _reporting = false;
-    std::vector<Kept> _kept;  // sorted by algorithm outside the report pass
+    // In the order the report pass met the pairs; the simulation pass meets them in the same order
+    // while no pair comes or goes, so the one after the last found is tried first.
+    std::vector<Kept> _kept;
+    size_t _next = 0;
+    std::vector<const Kept*> _byAlgorithm;  // made when a long list is searched out of order
     int _skips = 0, _lastSkipped = 0;
     btManifoldArray _manifolds;
 };

@@ -617,6 +617,19 @@ void PhysicsWorld::Report() {
     };
     if (!std::is_sorted(points.begin(), points.end(), before)) std::sort(points.begin(), points.end(), before);
 
+    // Most steps the same pairs go on touching: nothing begins or ends, and each entry only takes
+    // on what its pair is now (a collider switched between trigger and solid while touching ends as
+    // what it is now), as the merge below would leave it.
+    if (SamePairs(points)) {
+        size_t k = 0;
+        for (size_t i = 0; i < points.size(); ++k) {
+            _touching[k].trigger = points[i].trigger;
+            const PairKey key = points[i].key;
+            while (i < points.size() && points[i].key == key) ++i;
+        }
+        return;
+    }
+
     // Merge the pairs touching now with those touching before, both in key order. A pair that goes
     // on touching keeps its entry; its contacts are only ever read on the step it begins.
     _exits.clear();
@@ -654,6 +667,16 @@ void PhysicsWorld::Report() {
     const std::vector<Touch> exits = std::move(_exits), enters = std::move(_enters);
     for (auto& t : exits) Deliver(t, false);
     for (auto& t : enters) Deliver(t, true);
+}
+
+bool PhysicsWorld::SamePairs(const std::vector<TouchPoint>& points) const {
+    size_t k = 0;
+    for (size_t i = 0; i < points.size(); ++k) {
+        const PairKey key = points[i].key;
+        if (k == _touching.size() || _touching[k].key != key) return false;
+        while (i < points.size() && points[i].key == key) ++i;
+    }
+    return k == _touching.size();
 }
 
 void PhysicsWorld::Deliver(const Touch& t, bool enter) {

@@ -103,6 +103,8 @@ private:
     void KeepMovedStaticsMoving();
     void WakeTouching(const Collider* c);
     void Report();
+    // Whether the points (sorted by key) are of just the pairs touching already.
+    bool SamePairs(const std::vector<TouchPoint>& points) const;
     void Deliver(const Touch& t, bool enter);
     Collider* ColliderOf(const btCollisionObject* o, int childIndex) const;
     Rigidbody* BodyOf(const Collider* c) const;

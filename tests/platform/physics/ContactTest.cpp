@@ -77,6 +77,23 @@ TEST_F(PhysicsTest, ATriggerJoiningAMovingBodyLaterFollowsItInTheSameStep) {
     EXPECT_EQ(lateStep, earlyStep);
 }
 
+// A pair that goes on touching while one side switches between solid and trigger ends as what it
+// is by then.
+TEST_F(PhysicsTest, ATouchThatTurnsIntoATriggerEndsAsOne) {
+    auto* ground = Ground();
+    ground->gameObject()->AddComponent<Recorder>();
+    auto* ball = Ball("Ball", {0, 0.5f, 0}, 0.5f);
+    Steps(10);
+    EXPECT_EQ(Only("Ground"), (std::vector<std::string>{"Ground: collision-enter Ball"}));
+    ground->isTrigger = true;  // the ball sinks through it
+    Steps(5);
+    EXPECT_EQ(Only("Ground").size(), 1u) << "still touching, nothing new";
+    Steps(60);
+    EXPECT_LT(ball->transform()->Position().y, -2);
+    EXPECT_EQ(Only("Ground"),
+              (std::vector<std::string>{"Ground: collision-enter Ball", "Ground: trigger-exit Ball"}));
+}
+
 TEST_F(PhysicsTest, StaticObjectsDoNotTriggerEachOther) {
     auto* zone = Box("Zone", {0, 0, 0}, {4, 4, 4});
     zone->isTrigger = true;

@@ -1,6 +1,6 @@
 // The world's walks skip the static colliders: stepping it must give bit for bit what the library's
-// own world gives, with statics, a falling ball, a kinematic body moved every step, a trigger riding
-// along, and members leaving on the way (which reorders the world's object list).
+// own world gives, with statics, two balls falling into one island, a kinematic body moved every
+// step, a trigger riding along, and members leaving on the way (which reorders the world's object list).
 #include <gtest/gtest.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -85,7 +85,7 @@ TEST(DynamicsWorldTest, StepsAsTheLibrarysWorldDoesWhileMembersComeAndGo) {
     TwinWorld lib(false), ours(true);
     struct Scene {
         std::vector<btCollisionObject*> statics;
-        btRigidBody *ball = nullptr, *pusher = nullptr;
+        btRigidBody *ball = nullptr, *second = nullptr, *pusher = nullptr;
         btCollisionObject* trigger = nullptr;
     };
     auto build = [](TwinWorld& w) {
@@ -94,6 +94,7 @@ TEST(DynamicsWorldTest, StepsAsTheLibrarysWorldDoesWhileMembersComeAndGo) {
         // Posts beside the pusher's way, reaching into the trigger's.
         for (int i = 0; i < 6; ++i) s.statics.push_back(w.Static(btVector3(-4.f + 2 * i, 0.5f, 1.f), btVector3(0.4f, 0.5f, 0.4f)));
         s.ball = w.Body(btVector3(0, 2, 0), 1, false);
+        s.second = w.Body(btVector3(0.3f, 3.5f, 0), 1, false);  // lands on the first: one island of two
         s.pusher = w.Body(btVector3(-3, 0.5f, 0), 0, true);
         s.trigger = w.RidingTrigger(btVector3(-3, 1.5f, 0));
         return s;
@@ -101,7 +102,7 @@ TEST(DynamicsWorldTest, StepsAsTheLibrarysWorldDoesWhileMembersComeAndGo) {
     Scene a = build(lib), b = build(ours);
     // Only the bodies and the trigger are walked; the kinematic body keeps its static flag (no mass).
     ASSERT_TRUE(b.pusher->isStaticObject());
-    EXPECT_EQ(ours.movable->Movable(), (std::vector<btCollisionObject*>{b.ball, b.pusher, b.trigger}));
+    EXPECT_EQ(ours.movable->Movable(), (std::vector<btCollisionObject*>{b.ball, b.second, b.pusher, b.trigger}));
 
     for (int step = 0; step < 240; ++step) {
         for (Scene* s : {&a, &b}) {
@@ -124,8 +125,17 @@ TEST(DynamicsWorldTest, StepsAsTheLibrarysWorldDoesWhileMembersComeAndGo) {
         }
         lib.world->stepSimulation(0.02f, 0, 0.02f);
         ours.world->stepSimulation(0.02f, 0, 0.02f);
-        ASSERT_TRUE(SamePose(a.ball->getWorldTransform(), b.ball->getWorldTransform())) << "step " << step;
-        ASSERT_EQ(a.ball->getActivationState(), b.ball->getActivationState()) << "step " << step;
+        for (auto [x, y] : {std::pair{a.ball, b.ball}, std::pair{a.second, b.second}}) {
+            ASSERT_TRUE(SamePose(x->getWorldTransform(), y->getWorldTransform())) << "step " << step;
+            ASSERT_EQ(x->getActivationState(), y->getActivationState()) << "step " << step;
+            ASSERT_EQ(x->getIslandTag(), y->getIslandTag()) << "step " << step;
+        }
+        // The statics carry the marks the library's island walks give them.
+        for (size_t i = 0; i < a.statics.size(); ++i) {
+            if (i == 2) continue;  // left at step 100
+            ASSERT_EQ(a.statics[i]->getIslandTag(), b.statics[i]->getIslandTag()) << "step " << step;
+            ASSERT_EQ(a.statics[i]->getCompanionId(), b.statics[i]->getCompanionId()) << "step " << step;
+        }
         ASSERT_EQ(lib.world->getPairCache()->getNumOverlappingPairs(),
                   ours.world->getPairCache()->getNumOverlappingPairs())
             << "step " << step;

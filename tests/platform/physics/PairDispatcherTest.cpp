@@ -157,4 +157,37 @@ TEST(PairDispatcher, LeavingUnmovedPairsAloneChangesNothing) {
     EXPECT_GT(skipped, 400);
 }
 
+// More pairs than a short list is searched through, met out of order: balls roll over tiles, so
+// pairs end and begin between the passes (which reorders the pair list), and two balls leave.
+TEST(PairDispatcher, ManyPairsMetOutOfOrderChangeNothingEither) {
+    struct Rolling {
+        explicit Rolling(bool ours) : w(ours) {
+            // Tiles along z: balls rolling over them leave pairs and make new ones in every pass.
+            for (int k = 0; k < 40; ++k)
+                w.Add(new btBoxShape(btVector3(8, 0.5f, 0.25f)), btVector3(0, -0.5f, -10 + 0.5f * k), 0);
+            for (int i = 0; i < 24; ++i) {
+                balls.push_back(w.Add(new btSphereShape(0.2f), btVector3(-6 + 0.5f * i, 0.2f, 0), 1));
+                balls.back()->setLinearVelocity(btVector3(0, 0, 0.5f * static_cast<float>(i % 5) - 1));
+            }
+        }
+        Bare w;
+        std::vector<btRigidBody*> balls;
+    };
+    Rolling plain(false), ours(true);
+    int skipped = 0;
+    for (int i = 0; i < 200; ++i) {
+        if (i == 60 || i == 120) {
+            const size_t gone = i == 60 ? 3 : 17;
+            plain.w.Remove(plain.balls[gone]);
+            ours.w.Remove(ours.balls[gone]);
+        }
+        plain.w.Step();
+        skipped += ours.w.Step();
+        ASSERT_EQ(plain.w.State(), ours.w.State()) << "step " << i;
+    }
+    // Every pair still standing as the report pass left it is left alone (6,708 here); losing the
+    // ones met out of order would leave about 6,300.
+    EXPECT_GT(skipped, 6600);
+}
+
 }  // namespace
