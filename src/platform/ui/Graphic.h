@@ -28,6 +28,8 @@ class Graphic : public Component {
     // colour × tint × fade alpha × the alpha of the canvas groups above.
     Color DrawColor() const;
     // Whether a point of the rect (local space) counts as a hit; the rect test is done already.
+    // A resting pointer keeps its answer while the graphic's rect, pose and switches stay as they
+    // were (RaycastTop), so an override must rest on nothing else.
     virtual bool HitsLocalPoint(Vec2 /*local*/) const { return true; }
 
     void Awake() override;

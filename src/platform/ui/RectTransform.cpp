@@ -42,7 +42,15 @@ void RectTransform::Awake() {
 
 RectTransform* RectTransform::ParentRect() const {
     const Transform* p = transform()->Parent();
-    return p ? Find(p->gameObject()) : nullptr;
+    if (!p) return nullptr;
+    // Layout asks for the parent's rect at every level of every size it works out: the answer is
+    // kept until a component comes or goes on the parent or below it (its SubtreeVersion).
+    if (p != _parentSeen || p->SubtreeVersion() != _parentSeenVersion) {
+        _parentSeen = p;
+        _parentSeenVersion = p->SubtreeVersion();
+        _parentRect = Find(p->gameObject());
+    }
+    return _parentRect;
 }
 
 Vec2 RectTransform::Size() const {

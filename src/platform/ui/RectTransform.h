@@ -113,6 +113,10 @@ class RectTransform : public Component {
         Mat4 inverse{1};
     };
     mutable CanvasInverse _canvasInverse;
+    // ParentRect's last answer and the parent and version it was found at.
+    mutable const Transform* _parentSeen = nullptr;
+    mutable uint64_t _parentSeenVersion = 0;
+    mutable RectTransform* _parentRect = nullptr;
 };
 
 }  // namespace engine::ui

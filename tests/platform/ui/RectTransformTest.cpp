@@ -110,6 +110,29 @@ TEST_F(Layout, RectsOutsideCanvasesStillLayOutButHaveNoScreenRect) {
     EXPECT_FALSE(r->ScreenPointToLocalPoint(Vec2(1, 1), local));
 }
 
+// A stretched rect takes its size from whatever rect its parent has now: one added, one taken away,
+// or a new parent.
+TEST_F(Layout, StretchedRectFollowsItsParentsRectComingGoingAndChanging) {
+    Canvas* canvas = MakeCanvas();
+    GameObject* holder = GameObject::Create("Holder");
+    holder->transform()->SetParent(canvas->transform(), false);
+    RectTransform* fill = MakeStretched(canvas, "Fill", Vec2(10), Vec2(-10));
+    fill->transform()->SetParent(holder->transform(), false);
+    ExpectVec(fill->Size(), -20, -20);  // a parent without a rect counts as nothing
+
+    RectTransform* holderRect = RectTransform::Of(holder);
+    holderRect->SetSizeDelta(Vec2(200, 100));
+    ExpectVec(fill->Size(), 180, 80);
+    engine->DestroyImmediate(holderRect);
+    ExpectVec(fill->Size(), -20, -20);
+
+    RectTransform* other = MakeRect(canvas, "Other", Vec2(0.5f), Vec2(0.5f), Vec2(0), Vec2(60, 40));
+    fill->transform()->SetParent(other->transform(), false);
+    ExpectVec(fill->Size(), 40, 20);
+    fill->transform()->SetParent(canvas->transform(), false);
+    ExpectVec(fill->Size(), 1260, 700);
+}
+
 TEST_F(Layout, ScaledToNothingTakesNoPoints) {
     Canvas* canvas = MakeCanvas();
     RectTransform* r = MakeRect(canvas, "R", Vec2(0.5f), Vec2(0.5f), Vec2(0), Vec2(100, 100));
