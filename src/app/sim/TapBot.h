@@ -48,11 +48,21 @@ class TapBot {
     static constexpr int kLeadSteps = 12;
 
   private:
+    // The view's future laid out once per decision: the ball's z at each step is the same on every
+    // path the search tries, so which blocks stand level with it, and where the moving ones will
+    // be, is worked out once per step instead of once per path.
+    struct Ahead {
+        float radius = 0, halfWidth = 0;
+        // The blocks level with the ball at step s are spans[first[s] .. first[s + 1]).
+        int first[kHorizonSteps + 1] = {};
+        std::vector<float> lo, hi;
+    };
+    void LayOut(const RunView& v, Ahead& out) const;
     // Steps of the view's future the ball survives holding `side` for `hold` steps from `step`, then
     // playing on as well as it can with at most `tapsLeft` more taps; kHorizonSteps when it comes
     // through.
-    int Survive(const RunView& v, float x, float side, int step, int hold, int tapsLeft) const;
-    bool Blocked(const RunView& v, float x, float z, float t) const;
+    int Survive(const Ahead& a, float x, float side, int step, int hold, int tapsLeft, float sideSpeed) const;
+    static bool Blocked(const Ahead& a, float x, int step);
 
     mutable std::mt19937 _rng;
     float _skill;

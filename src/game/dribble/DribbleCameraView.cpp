@@ -1,6 +1,7 @@
 #include "game/dribble/DribbleCameraView.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -11,28 +12,81 @@
 
 namespace {
 
+// What a camera's planes are made of besides its transform.
+struct Lens {
+    bool orthographic = false;
+    float fieldOfView = 0, orthographicSize = 0, nearClipPlane = 0, farClipPlane = 0, aspect = 0;
+
+    static Lens Of(const engine::Camera& cam) {
+        Lens l;
+        l.orthographic = cam.orthographic;
+        l.fieldOfView = cam.fieldOfView;
+        l.orthographicSize = cam.orthographicSize;
+        l.nearClipPlane = cam.nearClipPlane;
+        l.farClipPlane = cam.farClipPlane;
+        l.aspect = cam.Aspect();
+        return l;
+    }
+    // To the bit, as the planes would come out the same.
+    bool Same(const Lens& o) const {
+        return orthographic == o.orthographic && Bits(fieldOfView) == Bits(o.fieldOfView) &&
+               Bits(orthographicSize) == Bits(o.orthographicSize) && Bits(nearClipPlane) == Bits(o.nearClipPlane) &&
+               Bits(farClipPlane) == Bits(o.farClipPlane) && Bits(aspect) == Bits(o.aspect);
+    }
+    static uint32_t Bits(float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    }
+};
+
 struct DribbleViewCache {
     uint64_t engineId = 0;
     int64_t frame = -1;
     bool hasCamera = false;
     engine::FrustumTest view;
+    // Changes whenever the planes' normals do (never back to an earlier value): sums a box took
+    // under the same number still hold.
+    uint64_t normalsEpoch = 1;
+    // What the planes were last worked out from: while the same camera stands where it stood
+    // (its world version unchanged) with the same lens, the planes are those again.
+    const engine::Camera* camera = nullptr;
+    uint64_t cameraVersion = 0;
+    Lens lens;
 };
 
 DribbleViewCache g_view;
 
-// Asked by every tile and block every frame: the frame is read off the engine at hand.
-const DribbleViewCache& DribbleViewThisFrame() {
+[[gnu::noinline]] void RefreshView(DribbleViewCache& cache, uint64_t id, int64_t frame) {
+    cache.engineId = id;
+    cache.frame = frame;
+    const engine::Camera* cam = engine::Camera::Main();
+    cache.hasCamera = cam != nullptr;
+    if (!cam) {
+        cache.camera = nullptr;
+        return;
+    }
+    const Lens lens = Lens::Of(*cam);
+    const engine::Transform* t = cam->transform();
+    if (cam == cache.camera && t->WorldVersion() == cache.cameraVersion && lens.Same(cache.lens)) return;
+    const engine::FrustumTest next(cam->CalculateFrustumPlanes());
+    if (!next.SameNormals(cache.view)) ++cache.normalsEpoch;
+    cache.view = next;
+    cache.camera = cam;
+    // Read after the planes: working out the camera's position leaves its transform clean, so any
+    // later move of it or of a parent gives it a new version.
+    cache.cameraVersion = t->WorldVersion();
+    cache.lens = lens;
+}
+
+// Asked by every tile and block every frame: the frame is read off the engine at hand, and the view
+// is worked out by the first to ask.
+inline const DribbleViewCache& DribbleViewThisFrame() {
     DribbleViewCache& cache = g_view;
     const engine::Engine* e = engine::Engine::TryCurrent();
     const uint64_t id = e ? e->Id() : 0;
     const int64_t frame = e ? e->time().frameCount : engine::Time::FrameCount();
-    if (cache.engineId != id || cache.frame != frame) {
-        cache.engineId = id;
-        cache.frame = frame;
-        const engine::Camera* cam = engine::Camera::Main();
-        cache.hasCamera = cam != nullptr;
-        if (cam) cache.view = engine::FrustumTest(cam->CalculateFrustumPlanes());
-    }
+    if (cache.engineId != id || cache.frame != frame) RefreshView(cache, id, frame);
     return cache;
 }
 
@@ -52,17 +106,28 @@ bool Sees(const engine::Bounds& worldBounds) {
 void CachedBounds::Take(const engine::Renderer* render) {
     _local = render ? render->LocalBounds() : engine::Bounds();
     _from = nullptr;
+    _sumsEpoch = 0;
+}
+
+void CachedBounds::Retake(const engine::Transform* t) const {
+    _world = _local.Transformed(t->LocalToWorldMatrix());
+    _from = t;
+    _version = t->WorldVersion();  // read after the matrix: reading it leaves the transform clean
+    _sumsEpoch = 0;
 }
 
 bool CachedBounds::SeenOn(const engine::Renderer* render) const {
     if (!render) return false;
     const engine::Transform* t = render->transform();
-    if (t != _from || t->WorldVersion() != _version) {
-        _world = _local.Transformed(t->LocalToWorldMatrix());
-        _from = t;
-        _version = t->WorldVersion();  // read after the matrix: reading it leaves the transform clean
+    if (t != _from || t->WorldVersion() != _version) Retake(t);
+    const DribbleViewCache& view = DribbleViewThisFrame();
+    if (!view.hasCamera) return false;
+    // The camera follows the ball without turning, so the box's sums mostly outlive many frames.
+    if (_sumsEpoch != view.normalsEpoch) {
+        view.view.SumsOf(_world, _sums);
+        _sumsEpoch = view.normalsEpoch;
     }
-    return Sees(_world);
+    return view.view.SeesSums(_sums);
 }
 
 }  // namespace DribbleCameraView

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/scene/Bounds.h"
+#include "platform/scene/Frustum.h"
 
 namespace engine {
 class Renderer;
@@ -29,10 +30,15 @@ class CachedBounds {
     const engine::Bounds& Local() const { return _local; }
 
   private:
+    [[gnu::noinline]] void Retake(const engine::Transform* t) const;
+
     engine::Bounds _local;
     mutable const engine::Transform* _from = nullptr;
     mutable uint64_t _version = 0;
     mutable engine::Bounds _world;
+    // The world box's share of the frustum test, for the normals of `_sumsEpoch` (0: none yet).
+    mutable uint64_t _sumsEpoch = 0;
+    mutable engine::FrustumTest::Sums _sums;
 };
 
 }  // namespace DribbleCameraView

@@ -66,4 +66,22 @@ bool FrustumTest::Sees(const Bounds& b) const {
     return !(outside[0] | outside[1] | outside[2] | outside[3]);
 }
 
+// The same products and sums as Sees, split before the distance is added: a float sum kept and
+// added later rounds exactly as the one-expression sum does.
+void FrustumTest::SumsOf(const Bounds& b, Sums& out) const {
+    const F4 cx = Splat(b.center.x), cy = Splat(b.center.y), cz = Splat(b.center.z);
+    const F4 ex = Splat(b.extents.x), ey = Splat(b.extents.y), ez = Splat(b.extents.z);
+    for (int g = 0; g < 8; g += 4) {
+        const F4 nx = Load(_nx + g), ny = Load(_ny + g), nz = Load(_nz + g);
+        const F4 x = cx + ex * Load(_sx + g), y = cy + ey * Load(_sy + g), z = cz + ez * Load(_sz + g);
+        const F4 s = nx * x + ny * y + nz * z;
+        std::memcpy(out.s + g, &s, sizeof s);
+    }
+}
+
+bool FrustumTest::SameNormals(const FrustumTest& other) const {
+    return std::memcmp(_nx, other._nx, sizeof _nx) == 0 && std::memcmp(_ny, other._ny, sizeof _ny) == 0 &&
+           std::memcmp(_nz, other._nz, sizeof _nz) == 0;
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/scene/Camera.h"
@@ -47,6 +48,57 @@ TEST_F(FrustumTestTest, AgreesWithThePlaneByPlaneTest) {
     }
     EXPECT_GT(seen, 100);
     EXPECT_GT(unseen, 100);
+}
+
+// Sums kept from one frustum and finished against another with the same normals (the camera only
+// slid) answer as the full test does, boxes on the planes included; turning the camera changes the
+// normals, and the kept sums are no longer offered.
+TEST_F(FrustumTestTest, KeptSumsAnswerAsTheFullTestWhileTheNormalsHold) {
+    engine->SetScreenSize(800, 600);
+    auto* go = GameObject::Create("cam");
+    Camera* cam = go->AddComponent<Camera>();
+    cam->nearClipPlane = 0.3f;
+    cam->farClipPlane = 60;
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> pos(-30, 30), size(0, 6), angle(-180, 180), step(-0.05f, 0.4f);
+    std::vector<Bounds> boxes;
+    for (int k = 0; k < 300; ++k)
+        boxes.emplace_back(Vec3{pos(rng), pos(rng) / 4, pos(rng) * 2}, Vec3{size(rng), size(rng), size(rng)});
+    int flips = 0;
+    for (int view = 0; view < 6; ++view) {
+        go->transform()->SetPosition({pos(rng) / 4, pos(rng) / 8, pos(rng)});
+        go->transform()->SetEulerAngles({angle(rng) / 4, view % 2 ? angle(rng) : 0, 0});
+        cam->orthographic = view == 5;
+        const FrustumTest first(cam->CalculateFrustumPlanes());
+        std::vector<FrustumTest::Sums> kept(boxes.size());
+        std::vector<bool> before(boxes.size());
+        for (size_t k = 0; k < boxes.size(); ++k) {
+            first.SumsOf(boxes[k], kept[k]);
+            before[k] = first.Sees(boxes[k]);
+        }
+        for (int frame = 0; frame < 60; ++frame) {
+            go->transform()->SetPosition(go->transform()->Position() + Vec3(step(rng) / 4, 0, step(rng)));
+            const FrustumPlanes planes = cam->CalculateFrustumPlanes();
+            const FrustumTest now(planes);
+            ASSERT_TRUE(now.SameNormals(first));
+            for (size_t k = 0; k < boxes.size(); ++k) {
+                const bool want = now.Sees(boxes[k]);
+                ASSERT_EQ(now.SeesSums(kept[k]), want) << "view " << view << " frame " << frame << " box " << k;
+                if (want != before[k]) ++flips;
+                before[k] = want;
+            }
+            // Boxes flat on each plane, where one rounding step decides.
+            for (const Plane& p : planes) {
+                const Bounds touching(-p.normal * p.distance, Vec3(0));
+                FrustumTest::Sums sums;
+                now.SumsOf(touching, sums);
+                EXPECT_EQ(now.SeesSums(sums), now.Sees(touching));
+            }
+        }
+        go->transform()->Rotate({0, 1, 0});
+        EXPECT_FALSE(FrustumTest(cam->CalculateFrustumPlanes()).SameNormals(first));
+    }
+    EXPECT_GT(flips, 50);  // the boxes did come into and leave the view while the sums were kept
 }
 
 TEST_F(FrustumTestTest, BlankTestSeesEverything) {
