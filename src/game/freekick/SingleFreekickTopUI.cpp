@@ -152,6 +152,9 @@ void SingleFreekickTopUI::StopBlink() {
 }
 
 void SingleFreekickTopUI::SetClockBox(engine::Vec2 size) {
+    // Asked every frame; the box changes twice a match, and laying the clock out again at the
+    // size it already has moves nothing.
     if (engine::ui::Text* text = timeText.Get())
-        if (engine::ui::RectTransform* rect = text->rectTransform()) rect->SetSizeDelta(size);
+        if (engine::ui::RectTransform* rect = text->rectTransform(); rect && rect->SizeDelta() != size)
+            rect->SetSizeDelta(size);
 }
