@@ -85,7 +85,7 @@ Component::~Component() = default;
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    BumpStructureVersion();
+    _gameObject->transform()->NoteStructureChange();
     auto& eng = Engine::Current();
     if (enabled)
         eng.ActivateComponent(this);

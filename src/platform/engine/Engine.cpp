@@ -84,7 +84,7 @@ void Engine::RegisterComponent(Component* c) {
     c->_phaseMask = Component::OwnPhases(*c);
     c->_order = _nextOrder++;
     c->_typeSlot = detail::TypeSlotFor(typeid(*c));
-    BumpStructureVersion();
+    c->gameObject()->transform()->NoteStructureChange();
 }
 
 void Engine::ActivateComponent(Component* c) {
@@ -108,7 +108,7 @@ void Engine::ActivateComponent(Component* c) {
     if (c->_enabled && !c->_enabledEffective) {
         c->_enabledEffective = true;
         UpdateRunnable(c);
-        BumpStructureVersion();
+        c->gameObject()->transform()->NoteStructureChange();
         c->OnEnable();
         if (life->alive && !c->_started) _startQueue.push_back(c);
     }
@@ -118,7 +118,7 @@ void Engine::DeactivateComponent(Component* c) {
     if (!c->_enabledEffective) return;
     c->_enabledEffective = false;
     UpdateRunnable(c);
-    BumpStructureVersion();
+    c->gameObject()->transform()->NoteStructureChange();
     c->OnDisable();
 }
 
@@ -185,7 +185,7 @@ void Engine::DestroyComponentNow(Component* c) {
     c->_enabledEffective = false;
     UpdateRunnable(c);
     ++_componentsVersion;
-    BumpStructureVersion();
+    c->gameObject()->transform()->NoteStructureChange();
     std::erase(_startQueue, c);
     if (c->_queued) std::erase(_pendingActivation, c);
     _needsCompact = true;

@@ -40,7 +40,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
-    BumpStructureVersion();
+    _transform.NoteStructureChange();
     const Transform* p = _transform.Parent();
     UpdateActiveInHierarchy(p ? p->gameObject()->_activeInHierarchy : true);
 }
@@ -49,7 +49,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && _activeSelf;
     if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
-    BumpStructureVersion();
+    _transform.NoteStructureChange();
     auto& eng = Engine::Current();
     const detail::Snapshot<Component*> comps(_components, [](const std::unique_ptr<Component>& c) { return c.get(); });
     for (auto* c : comps) {
@@ -70,12 +70,12 @@ void GameObject::DetachFromRoots() {
     auto& roots = _scene->roots;
     auto it = std::find(roots.begin(), roots.end(), &_transform);
     if (it != roots.end()) roots.erase(it);
-    BumpStructureVersion();
+    _transform.NoteStructureChange();
 }
 
 void GameObject::AttachToRoots() {
     if (_scene) _scene->roots.push_back(&_transform);
-    BumpStructureVersion();
+    _transform.NoteStructureChange();
 }
 
 static void SetSceneRecursive(GameObject* go, Scene* scene, void (*assign)(GameObject*, Scene*)) {

@@ -124,10 +124,15 @@ void Transform::LookAt(const Vec3& p, const Vec3& up) {
     SetRotation(LookRotation(f, up));
 }
 
+void Transform::NoteStructureChange() {
+    BumpStructureVersion();
+    for (Transform* t = this; t; t = t->_parent) t->_subtreeVersion = StructureVersion();
+}
+
 void Transform::RemoveChild(Transform* child) {
     auto it = std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) _children.erase(it);
-    BumpStructureVersion();
+    NoteStructureChange();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -142,7 +147,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     else
         _owner->DetachFromRoots();
     _parent = parent;
-    BumpStructureVersion();
+    NoteStructureChange();
     if (_parent)
         _parent->_children.push_back(this);
     else
@@ -201,7 +206,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(std::find(list.begin(), list.end(), this));
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
-    BumpStructureVersion();
+    NoteStructureChange();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(_parent ? static_cast<int>(_parent->_children.size()) : 0); }

@@ -46,6 +46,13 @@ public:
     // position, rotation, scale or parent), never to a value it had before: a system that keeps
     // something worked out from the world pose compares it instead of the matrix.
     uint64_t WorldVersion() const { return _worldVersion; }
+    // The StructureVersion of the latest change to the shape of the tree below this transform (itself
+    // included): an object in it made, switched on or off, reparented or reordered, a component in it
+    // added, enabled, disabled or removed. Stamped on every transform up to the root, so a system
+    // that keeps what it found in one tree asks that tree's root instead of the whole engine.
+    uint64_t SubtreeVersion() const { return _subtreeVersion; }
+    // Bumps StructureVersion and stamps it here and on every transform above.
+    void NoteStructureChange();
     Mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
     Vec3 TransformPoint(const Vec3& p) const;
     Vec3 InverseTransformPoint(const Vec3& p) const;
@@ -100,6 +107,7 @@ private:
     mutable Mat4 _local{1};
     mutable bool _localDirty = true;
     uint64_t _worldVersion = NextWorldVersion();
+    uint64_t _subtreeVersion = 0;
     static uint64_t NextWorldVersion() {
         static uint64_t last = 0;
         return ++last;

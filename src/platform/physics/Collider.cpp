@@ -33,7 +33,7 @@ detail::WorldShape Collider::Shape() const {
     static_assert(sizeof(ShapeInputs) == 9 * sizeof(float), "compared bit for bit: no padding");
     const engine::Transform* t = transform();
     const engine::Mat4& toWorld = t->LocalToWorldMatrix();  // first: the version is read clean
-    if (_shapeVersion == t->WorldVersion() && SameShapeInputs(_shapeInputs)) return _shapeKept;
+    if (_shapeVersion == t->WorldVersion() && SameInputs(_shapeInputs)) return _shapeKept;
     ShapeInputs in;
     if (!GetShapeInputs(in)) return ShapeIn(toWorld, t->Rotation(), t->LossyScale());
     _shapeKept = ShapeIn(toWorld, t->Rotation(), t->LossyScale());

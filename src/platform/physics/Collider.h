@@ -73,7 +73,14 @@ protected:
     static bool SameBits(const engine::Vec3& a, const engine::Vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
     static bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+    // The kinds the sync knows, to compare their fields without a virtual call per collider and step.
+    enum class Kind : uint8_t { Other, Box, Sphere, Capsule };
+    explicit Collider(Kind kind = Kind::Other) : _kind(kind) {}
+    // SameShapeInputs, with the three kinds' comparisons written out.
+    inline bool SameInputs(const ShapeInputs& kept) const;
+
 private:
+    const Kind _kind;
     friend class PhysicsWorld;
     mutable uint64_t _shapeVersion = 0;
     mutable ShapeInputs _shapeInputs;
@@ -90,11 +97,15 @@ private:
     bool _builtTrigger = false;
 };
 
-class BoxCollider : public Collider {
+class BoxCollider final : public Collider {
 public:
+    BoxCollider() : Collider(Kind::Box) {}
     engine::Vec3 size{1};
     detail::WorldShape ShapeIn(const engine::Mat4& toFrame, const engine::Quat& rotation,
                                const engine::Vec3& scale) const override;
+
+  private:
+    friend class Collider;  // SameInputs compares in place without the virtual call
 
   protected:
     bool GetShapeInputs(ShapeInputs& out) const override {
@@ -107,11 +118,15 @@ public:
     }
 };
 
-class SphereCollider : public Collider {
+class SphereCollider final : public Collider {
 public:
+    SphereCollider() : Collider(Kind::Sphere) {}
     float radius = 0.5f;
     detail::WorldShape ShapeIn(const engine::Mat4& toFrame, const engine::Quat& rotation,
                                const engine::Vec3& scale) const override;
+
+  private:
+    friend class Collider;  // SameInputs compares in place without the virtual call
 
   protected:
     bool GetShapeInputs(ShapeInputs& out) const override {
@@ -124,13 +139,17 @@ public:
     }
 };
 
-class CapsuleCollider : public Collider {
+class CapsuleCollider final : public Collider {
 public:
+    CapsuleCollider() : Collider(Kind::Capsule) {}
     float radius = 0.5f;
     float height = 2;   // end to end, caps included
     int direction = 1;  // 0 x, 1 y, 2 z
     detail::WorldShape ShapeIn(const engine::Mat4& toFrame, const engine::Quat& rotation,
                                const engine::Vec3& scale) const override;
+
+  private:
+    friend class Collider;  // SameInputs compares in place without the virtual call
 
   protected:
     bool GetShapeInputs(ShapeInputs& out) const override {
@@ -145,6 +164,16 @@ public:
                direction == kept.direction;
     }
 };
+
+inline bool Collider::SameInputs(const ShapeInputs& kept) const {
+    switch (_kind) {
+        case Kind::Box: return static_cast<const BoxCollider*>(this)->SameShapeInputs(kept);
+        case Kind::Sphere: return static_cast<const SphereCollider*>(this)->SameShapeInputs(kept);
+        case Kind::Capsule: return static_cast<const CapsuleCollider*>(this)->SameShapeInputs(kept);
+        case Kind::Other: break;
+    }
+    return SameShapeInputs(kept);
+}
 
 // Data only (no 2D simulation): the UI-space boxes that random-position helpers read.
 class BoxCollider2D : public engine::Component {

@@ -8,6 +8,7 @@
 
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/CollisionConfig.h"
+#include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/Geometry.h"
 #include "platform/physics/PairDispatcher.h"
 #include "platform/physics/Rigidbody.h"
@@ -100,7 +101,7 @@ PhysicsWorld::PhysicsWorld(engine::Engine& engine) : _engine(engine) {
     broadphase->setVelocityPrediction(0.5f);
     _broadphase = std::move(broadphase);
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
+    _world = std::make_unique<detail::DynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _config.get());
     // Gravity, drag and forces are applied to the velocities before each step (see ApplyForces).
     _world->setGravity(btVector3(0, 0, 0));
@@ -191,6 +192,7 @@ bool PhysicsWorld::ShouldPair(const Owner& a, const Owner& b) {
 }
 
 void PhysicsWorld::AddObject(btCollisionObject* o, const Owner& owner, bool rigid) {
+    ++_objects;
     auto slot = std::make_unique<Owner>(owner);
     o->setUserPointer(slot.get());
     _owners[o] = std::move(slot);
@@ -202,6 +204,7 @@ void PhysicsWorld::AddObject(btCollisionObject* o, const Owner& owner, bool rigi
 }
 
 void PhysicsWorld::RemoveObject(btCollisionObject* o, bool rigid) {
+    ++_objects;
     _dispatcher->Forget();
     if (rigid)
         _world->removeRigidBody(static_cast<btRigidBody*>(o));
@@ -239,6 +242,11 @@ void PhysicsWorld::DestroyBodyObjects(Rigidbody* b) {
 }
 
 // ------------------------------------------------------------------ sync
+bool PhysicsWorld::UpToDate(const Collider* c, const Rigidbody* body) {
+    return c->_object && body == c->_builtBody && c->isTrigger == c->_builtTrigger &&
+           c->transform()->WorldVersion() == c->_syncedVersion && c->SameInputs(c->_syncedInputs);
+}
+
 
 void PhysicsWorld::Sync() {
     if (_ownersStructure != engine::StructureVersion() || _ownersMembers != _members ||
@@ -265,7 +273,14 @@ void PhysicsWorld::Sync() {
             if (!c->isTrigger) members.push_back(c);
         SyncBody(_bodies[k], members);
     }
-    for (size_t i = 0; i < _colliders.size(); ++i) SyncCollider(_colliders[i], owner[i]);
+    // Most colliders stand still: the check that one is up to date is made here, in the loop, and only
+    // the others pay for the call.
+    for (size_t i = 0; i < _colliders.size(); ++i) {
+        Collider* c = _colliders[i];
+        Rigidbody* body = owner[i];
+        if ((!body || c->isTrigger) && UpToDate(c, body)) continue;
+        SyncCollider(c, body);
+    }
 }
 
 void PhysicsWorld::SyncBody(Rigidbody* b, const std::vector<Collider*>& members) {
@@ -408,11 +423,10 @@ void PhysicsWorld::SyncCollider(Collider* c, Rigidbody* body) {
     // up to date has nothing to do. The version is read clean (Shape cleans the transform), so any
     // change since bumps it. This check runs for every collider in every step: the work for one
     // that did change is kept out of it, in UpdateCollider.
-    if (c->_object && body == c->_builtBody && c->isTrigger == c->_builtTrigger &&
-        c->transform()->WorldVersion() == c->_syncedVersion && c->SameShapeInputs(c->_syncedInputs))
-        return;
+    if (UpToDate(c, body)) return;
     UpdateCollider(c, body);
 }
+
 
 void PhysicsWorld::UpdateCollider(Collider* c, Rigidbody* body) {
     const WorldShape s = c->Shape();
@@ -470,8 +484,16 @@ void PhysicsWorld::KeepMovedStaticsMoving() {
 }
 
 void PhysicsWorld::SyncAttachedTriggers() {
-    for (auto* c : _colliders)
-        if (c->_object && c->_builtBody) SyncCollider(c, c->_builtBody);
+    // Whether a collider rides on a body only changes with its object (made again when its body
+    // changes) or with the members, and bringing one up to date changes nobody else's.
+    if (_attachedObjects != _objects || _attachedMembers != _members) {
+        _attachedTriggers.clear();
+        for (auto* c : _colliders)
+            if (c->_object && c->_builtBody) _attachedTriggers.push_back(c);
+        _attachedObjects = _objects;
+        _attachedMembers = _members;
+    }
+    for (auto* c : _attachedTriggers) SyncCollider(c, c->_builtBody);
 }
 
 // ------------------------------------------------------------------ step

@@ -18,7 +18,6 @@ class btBroadphaseInterface;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btConstraintSolver;
-class btDiscreteDynamicsWorld;
 class btCollisionObject;
 struct btOverlapFilterCallback;
 
@@ -27,6 +26,7 @@ namespace physics {
 class Collider;
 class Rigidbody;
 namespace detail {
+class DynamicsWorld;
 class PairDispatcher;
 }
 
@@ -87,6 +87,8 @@ private:
 
     void SyncBody(Rigidbody* b, const std::vector<Collider*>& members);
     void SyncCollider(Collider* c, Rigidbody* body);
+    // A collider with its own object that has neither moved nor changed since it was last brought up to date.
+    static bool UpToDate(const Collider* c, const Rigidbody* body);
     [[gnu::noinline]] void UpdateCollider(Collider* c, Rigidbody* body);
     void BuildBody(Rigidbody* b, const std::vector<Collider*>& members, std::vector<float> key,
                    const std::vector<detail::WorldShape>& shapes);
@@ -127,6 +129,11 @@ private:
     std::vector<TouchPoint> _touchPoints;
     std::vector<Touch> _exits, _enters;
     std::vector<Rigidbody*> _scratchBodies;
+    // The triggers riding on bodies, in join order: they follow their bodies after every step. Kept
+    // while no simulation object comes or goes and the members stay the same.
+    std::vector<Collider*> _attachedTriggers;
+    uint64_t _objects = 1;  // changes with every simulation object added or removed
+    uint64_t _attachedObjects = 0, _attachedMembers = 0;
     std::vector<Collider*> _movedStatics;  // colliders without a body moved by this step's sync
     std::unordered_map<const btCollisionObject*, std::unique_ptr<Owner>> _owners;
 
@@ -134,7 +141,7 @@ private:
     std::unique_ptr<detail::PairDispatcher> _dispatcher;
     std::unique_ptr<btBroadphaseInterface> _broadphase;
     std::unique_ptr<btConstraintSolver> _solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> _world;
+    std::unique_ptr<detail::DynamicsWorld> _world;
     std::unique_ptr<btOverlapFilterCallback> _filter;
 };
 

@@ -20,12 +20,19 @@ AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
 void AnimationCurve::Sort() {
     std::stable_sort(_keys.begin(), _keys.end(),
                      [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
+    FindAutoTangents();
 }
 
 void AnimationCurve::AddKey(float time, float value) {
     auto at = std::upper_bound(_keys.begin(), _keys.end(), time,
                                [](float t, const CurveKey& k) { return t < k.time; });
     _keys.insert(at, CurveKey{time, value, {}, {}});
+    FindAutoTangents();
+}
+
+void AnimationCurve::FindAutoTangents() {
+    _autoTangents.resize(_keys.size());
+    for (size_t i = 0; i < _keys.size(); ++i) _autoTangents[i] = AutoTangent(i);
 }
 
 // Flat at both ends so that a two-key curve eases in and out; between keys the mean of the two
@@ -57,8 +64,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (span <= 0) return b.value;
     const float u = (time - a.time) / span;
     if (_interpolation == CurveInterpolation::Linear) return a.value + (b.value - a.value) * u;
-    const float m0 = a.outTangent.value_or(AutoTangent(i0)) * span;
-    const float m1 = b.inTangent.value_or(AutoTangent(i1)) * span;
+    const float m0 = a.outTangent.value_or(_autoTangents[i0]) * span;
+    const float m1 = b.inTangent.value_or(_autoTangents[i1]) * span;
     const float u2 = u * u, u3 = u2 * u;
     return (2 * u3 - 3 * u2 + 1) * a.value + (u3 - 2 * u2 + u) * m0 + (-2 * u3 + 3 * u2) * b.value +
            (u3 - u2) * m1;

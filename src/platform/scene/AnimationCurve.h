@@ -50,8 +50,11 @@ class AnimationCurve {
   private:
     void Sort();
     float AutoTangent(size_t i) const;
+    void FindAutoTangents();
 
     std::vector<CurveKey> _keys;
+    // AutoTangent of every key, worked out when the keys change rather than per evaluation.
+    std::vector<float> _autoTangents;
     CurveInterpolation _interpolation = CurveInterpolation::Linear;
 };
 

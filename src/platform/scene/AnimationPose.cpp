@@ -136,14 +136,21 @@ void SampleClip(const AnimationClip& clip, float localTime, AnimationPose& pose)
     for (const TransformCurves& tc : clip.transforms) {
         auto it = pose.transforms.find(tc.path);
         if (it == pose.transforms.end()) continue;
-        TransformPose& p = it->second;
-        p.position = Sample3(tc.position, localTime, p.position);
-        p.scale = Sample3(tc.scale, localTime, p.scale);
-        if (p.hasRotation && tc.HasRotation()) {
-            const Vec3 base = AllAxes(tc.rotation) ? Vec3(0) : QuatToEuler(p.rotation);
-            p.rotation = EulerToQuat(Sample3(tc.rotation, localTime, base));
-        }
+        SampleTransform(tc, localTime, it->second);
     }
+}
+
+void SampleTransform(const TransformCurves& tc, float localTime, TransformPose& p) {
+    p.position = Sample3(tc.position, localTime, p.position);
+    p.scale = Sample3(tc.scale, localTime, p.scale);
+    if (p.hasRotation && tc.HasRotation()) {
+        const Vec3 base = AllAxes(tc.rotation) ? Vec3(0) : QuatToEuler(p.rotation);
+        p.rotation = EulerToQuat(Sample3(tc.rotation, localTime, base));
+    }
+}
+
+TransformPose BlendTransformPose(const TransformPose& a, const TransformPose& b, float weight) {
+    return BlendTransform(a, b, weight);
 }
 
 AnimationPose BlendPoses(const AnimationPose& a, const AnimationPose& b, float weight) {
@@ -190,13 +197,14 @@ void LayerPose(AnimationPose& base, const AnimationPose& top, float weight, cons
 }
 
 void ApplyTransforms(const AnimationPose& pose, GameObject* root) {
-    for (const auto& [path, p] : pose.transforms) {
-        Transform* t = FindAnimatedTransform(root, path);
-        if (!t) continue;
-        if (p.HasPosition()) t->SetLocalPosition(WriteAxes(t->LocalPosition(), p.position, p.positionAxes));
-        if (p.hasRotation) t->SetLocalRotation(p.rotation);
-        if (p.HasScale()) t->SetLocalScale(WriteAxes(t->LocalScale(), p.scale, p.scaleAxes));
-    }
+    for (const auto& [path, p] : pose.transforms)
+        if (Transform* t = FindAnimatedTransform(root, path)) ApplyTransformPose(p, *t);
+}
+
+void ApplyTransformPose(const TransformPose& p, Transform& t) {
+    if (p.HasPosition()) t.SetLocalPosition(WriteAxes(t.LocalPosition(), p.position, p.positionAxes));
+    if (p.hasRotation) t.SetLocalRotation(p.rotation);
+    if (p.HasScale()) t.SetLocalScale(WriteAxes(t.LocalScale(), p.scale, p.scaleAxes));
 }
 
 void SendBlendShapes(const AnimationPose& pose, GameObject* root) {

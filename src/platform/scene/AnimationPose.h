@@ -60,6 +60,11 @@ AnimationPose BlendPoses(const AnimationPose& a, const AnimationPose& b, float w
 void LayerPose(AnimationPose& base, const AnimationPose& top, float weight, const PoseSource& source);
 // Sets the local transforms the pose holds.
 void ApplyTransforms(const AnimationPose& pose, GameObject* root);
+// One transform's share of BlendPoses and of ApplyTransforms.
+TransformPose BlendTransformPose(const TransformPose& a, const TransformPose& b, float weight);
+void ApplyTransformPose(const TransformPose& p, Transform& t);
+// One clip's transform entry written over a pose's transform, as SampleClip does.
+void SampleTransform(const TransformCurves& tc, float localTime, TransformPose& p);
 // Hands blend-shape weights to every component (on the child at the path, or on the root and all
 // its descendants for an empty path) that declares a `SetBlendShapeWeight` method to the type
 // registry, by shape name, or by index through its `GetBlendShapeIndex` when it takes an index.

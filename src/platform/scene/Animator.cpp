@@ -1,6 +1,7 @@
 #include "platform/scene/Animator.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "platform/engine/ContentError.h"
@@ -31,6 +32,7 @@ void Animator::Bind() const {
 
 void Animator::BuildRuntime() const {
     _clipTargets.clear();  // they point into the clips of the controller
+    _fade.layer = nullptr;  // and the fade's into its layers
     _layers = std::make_shared<Layers>();
     _params.clear();
     if (!_controller) return;
@@ -423,6 +425,7 @@ bool Animator::EvaluateLayer(AnimatorLayer& layer, AnimationPose& out) {
         ReadCurrentValues(*this, snap);
         layer.snapshot = std::move(snap);
         layer.snapshotPending = false;
+        ++layer.snapshotSerial;
     }
     AnimationPose from = layer.snapshot, to = layer.snapshot;
     if (a && !fade->frozenSource) SampleClip(*a, a->LocalTime(cur.time), from);
@@ -447,6 +450,11 @@ Vec3 SampleAxes(const AnimationCurve (&c)[3], float t, Vec3 v) {
     return v;
 }
 
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 // Whether `t` is still what `path` names below `root` (objects may be renamed without the
 // structure changing).
 bool StillAt(const Transform* t, const Transform* root, const std::string& path) {
@@ -465,7 +473,7 @@ bool StillAt(const Transform* t, const Transform* root, const std::string& path)
 
 }  // namespace
 
-const Animator::ClipTargets& Animator::TargetsOf(const AnimationClip& clip) {
+Animator::ClipTargets& Animator::TargetsOf(const AnimationClip& clip) {
     ClipTargets* k = nullptr;
     for (ClipTargets& e : _clipTargets)
         if (e.clip == &clip) k = &e;
@@ -485,8 +493,17 @@ const Animator::ClipTargets& Animator::TargetsOf(const AnimationClip& clip) {
     k->direct = true;
     k->floats.clear();
     k->transforms.clear();
-    for (const FloatCurveBinding& b : clip.curves) {
-        if (b.IsBlendShape()) k->direct = false;
+    k->shapes.clear();
+    for (size_t c = 0; c < clip.curves.size(); ++c) {
+        const FloatCurveBinding& b = clip.curves[c];
+        if (b.IsBlendShape()) {
+            auto key = std::make_pair(b.path, b.BlendShapeName());
+            for (const auto& other : k->shapes)
+                if (other.second == key) k->direct = false;
+            k->shapes.emplace_back(c, std::move(key));
+            k->floats.push_back(-1);
+            continue;
+        }
         const int i = _controller->FindParameter(b.name);
         k->floats.push_back(Param(i, AnimatorParameterType::Float) ? i : -1);
     }
@@ -499,17 +516,19 @@ const Animator::ClipTargets& Animator::TargetsOf(const AnimationClip& clip) {
             if (t && other == t) k->direct = false;
         k->transforms.push_back(t);
     }
+    k->rotations.assign(k->transforms.size(), {});
     return *k;
 }
 
 // One layer playing one clip, no fade, nothing left over from a state left in the step: the pose
-// would hold the clip's values over the current ones, so they are written as they are sampled.
+// would hold the clip's values over the current ones, so they are written as they are sampled, in
+// the pose's order of kinds (parameters, transforms, then blend shapes).
 bool Animator::StepDirect(AnimatorLayer& layer) {
     if (layer.LeftInStep() || layer.Transition()) return false;
     const StatePlayback& cur = layer.Current();
     const AnimationClip* a = layer.Definition().states[static_cast<size_t>(cur.state)].clip.get();
     if (!a) return true;  // nothing animated, nothing to write
-    const ClipTargets& k = TargetsOf(*a);
+    ClipTargets& k = TargetsOf(*a);
     if (!k.direct) return false;
     const float time = a->LocalTime(cur.time);
     for (size_t i = 0; i < a->curves.size(); ++i)
@@ -521,11 +540,153 @@ bool Animator::StepDirect(AnimatorLayer& layer) {
         if (tc.PositionAxes()) t->SetLocalPosition(SampleAxes(tc.position, time, t->LocalPosition()));
         if (tc.HasRotation()) {
             const bool all = !tc.rotation[0].Empty() && !tc.rotation[1].Empty() && !tc.rotation[2].Empty();
-            const Vec3 base = all ? Vec3(0) : QuatToEuler(t->LocalRotation());
-            t->SetLocalRotation(EulerToQuat(SampleAxes(tc.rotation, time, base)));
+            if (all) {
+                t->SetLocalRotation(EulerToQuat(SampleAxes(tc.rotation, time, Vec3(0))));
+            } else {
+                // The result depends only on the rotation read and the sampled angles: the same
+                // pair gives back the rotation made last time.
+                ClipTargets::RotationMemo& m = k.rotations[i];
+                const Quat in = t->LocalRotation();
+                const Vec3 sampled = SampleAxes(tc.rotation, time, Vec3(0));
+                if (!m.valid || !SameBits(m.in, in) || !SameBits(m.sampled, sampled)) {
+                    Vec3 e = QuatToEuler(in);
+                    for (int ax = 0; ax < 3; ++ax)
+                        if (!tc.rotation[ax].Empty()) e[ax] = sampled[ax];
+                    m = {true, in, sampled, EulerToQuat(e)};
+                }
+                t->SetLocalRotation(m.out);
+            }
         }
         if (tc.ScaleAxes()) t->SetLocalScale(SampleAxes(tc.scale, time, t->LocalScale()));
     }
+    if (!k.shapes.empty()) {
+        // Blend shapes go out after the transforms, through the same sender as a full pose, so
+        // their receivers see the same calls in the same order.
+        AnimationPose shapes;
+        for (const auto& [curve, key] : k.shapes) {
+            const float v = a->curves[curve].curve.Evaluate(time);
+            _blendShapes[key] = v;
+            shapes.blendShapes[key] = v;
+        }
+        SendBlendShapes(shapes, gameObject());
+    }
+    return true;
+}
+
+void Animator::BindFade(const AnimatorLayer& layer, const AnimationClip* from, const AnimationClip* to) {
+    FadeBinding& f = _fade;
+    f.layer = &layer;
+    f.controller = _controller.get();
+    f.snapshot = layer.snapshotSerial;
+    f.from = from;
+    f.to = to;
+    const AnimationPose& snap = layer.snapshot;
+    f.params.clear();
+    f.floats.clear();
+    for (const auto& [name, v] : snap.floats) {
+        const int i = _controller->FindParameter(name);
+        f.params.push_back(Param(i, AnimatorParameterType::Float) ? i : -1);
+        f.floats.push_back(v);
+    }
+    f.shapeKeys.clear();
+    f.shapes.clear();
+    for (const auto& [key, v] : snap.blendShapes) {
+        f.shapeKeys.push_back(key);
+        f.shapes.push_back(v);
+    }
+    f.paths.clear();
+    f.transforms.clear();
+    for (const auto& [path, p] : snap.transforms) {
+        f.paths.push_back(path);
+        f.transforms.push_back(p);
+    }
+    f.targets.assign(f.paths.size(), nullptr);
+    f.version = StructureVersion() - 1;  // found on first use
+    auto slots = [&](const AnimationClip* clip, FadeBinding::ClipSlots& out) {
+        out.curveFloat.clear();
+        out.curveShape.clear();
+        out.transform.clear();
+        if (!clip) return;
+        auto slotOf = [](const auto& keys, const auto& key) {
+            auto it = std::find(keys.begin(), keys.end(), key);
+            return it == keys.end() ? -1 : static_cast<int>(it - keys.begin());
+        };
+        std::vector<std::string> floatNames;
+        for (const auto& [name, v] : snap.floats) floatNames.push_back(name);
+        for (const FloatCurveBinding& b : clip->curves) {
+            if (b.IsBlendShape()) {
+                out.curveShape.push_back(slotOf(f.shapeKeys, std::make_pair(b.path, b.BlendShapeName())));
+                out.curveFloat.push_back(-1);
+            } else {
+                out.curveShape.push_back(-1);
+                out.curveFloat.push_back(slotOf(floatNames, b.name));
+            }
+        }
+        for (const TransformCurves& tc : clip->transforms) out.transform.push_back(slotOf(f.paths, tc.path));
+    };
+    slots(from, f.fromSlots);
+    slots(to, f.toSlots);
+}
+
+// What EvaluateLayer and WritePose do for a lone layer in a cross-fade whose snapshot is taken,
+// with the properties in slots instead of poses: the same samples, blends and writes, in the
+// same order.
+bool Animator::StepFade(AnimatorLayer& layer) {
+    const auto& fade = layer.Transition();
+    if (!fade || layer.snapshotPending || layer.LeftInStep()) return false;
+    const auto& states = layer.Definition().states;
+    const StatePlayback& cur = layer.Current();
+    const AnimationClip* a = states[static_cast<size_t>(cur.state)].clip.get();
+    const AnimationClip* b = states[static_cast<size_t>(fade->next.state)].clip.get();
+    FadeBinding& f = _fade;
+    if (f.layer != &layer || f.controller != _controller.get() || f.snapshot != layer.snapshotSerial ||
+        f.from != a || f.to != b)
+        BindFade(layer, a, b);
+
+    f.floatsA = f.floats;
+    f.floatsB = f.floats;
+    f.shapesA = f.shapes;
+    f.shapesB = f.shapes;
+    f.transformsA = f.transforms;
+    f.transformsB = f.transforms;
+    auto sample = [&](const AnimationClip& clip, const FadeBinding::ClipSlots& slots, float time,
+                      std::vector<float>& floats, std::vector<float>& shapes,
+                      std::vector<TransformPose>& transforms) {
+        for (size_t i = 0; i < clip.curves.size(); ++i) {
+            if (const int s = slots.curveShape[i]; s >= 0)
+                shapes[static_cast<size_t>(s)] = clip.curves[i].curve.Evaluate(time);
+            else if (const int v = slots.curveFloat[i]; v >= 0)
+                floats[static_cast<size_t>(v)] = clip.curves[i].curve.Evaluate(time);
+        }
+        for (size_t i = 0; i < clip.transforms.size(); ++i)
+            if (const int s = slots.transform[i]; s >= 0)
+                SampleTransform(clip.transforms[i], time, transforms[static_cast<size_t>(s)]);
+    };
+    if (a && !fade->frozenSource)
+        sample(*a, f.fromSlots, a->LocalTime(cur.time), f.floatsA, f.shapesA, f.transformsA);
+    if (b) sample(*b, f.toSlots, b->LocalTime(fade->next.time), f.floatsB, f.shapesB, f.transformsB);
+    const float w = layer.TransitionWeight();
+
+    for (size_t i = 0; i < f.floatsA.size(); ++i) {
+        const float v = f.floatsA[i] + (f.floatsB[i] - f.floatsA[i]) * w;
+        if (f.params[i] >= 0) _params[static_cast<size_t>(f.params[i])].f = v;
+    }
+    AnimationPose shapes;
+    for (size_t i = 0; i < f.shapesA.size(); ++i) {
+        const float v = f.shapesA[i] + (f.shapesB[i] - f.shapesA[i]) * w;
+        _blendShapes[f.shapeKeys[i]] = v;
+        shapes.blendShapes[f.shapeKeys[i]] = v;
+    }
+    const bool moved = f.version != StructureVersion();
+    f.version = StructureVersion();
+    for (size_t i = 0; i < f.paths.size(); ++i) {
+        Transform*& t = f.targets[i];
+        // Found again after a structure change, while missing, or once renamed off the path.
+        if (moved || !t || (!f.paths[i].empty() && !StillAt(t, transform(), f.paths[i])))
+            t = FindAnimatedTransform(gameObject(), f.paths[i]);
+        if (t) ApplyTransformPose(BlendTransformPose(f.transformsA[i], f.transformsB[i], w), *t);
+    }
+    SendBlendShapes(shapes, gameObject());
     return true;
 }
 
@@ -541,7 +702,7 @@ void Animator::Step(float seconds) {
         layer.Step(dt, *this);
         if (_runSerial != serial) return;
     }
-    if (layers->size() == 1 && StepDirect(layers->front())) {
+    if (layers->size() == 1 && (StepDirect(layers->front()) || StepFade(layers->front()))) {
         SendIK(*layers, serial);
         return;
     }
@@ -562,6 +723,8 @@ void Animator::Step(float seconds) {
 }
 
 void Animator::SendIK(const std::vector<AnimatorLayer>& layers, uint64_t serial) {
+    // Known not to be heard since the structure last changed: nothing to send on any layer.
+    if (!_ikHeard && _ikCheckedAt == StructureVersion()) return;
     for (size_t i = 0; i < layers.size(); ++i)
         if (layers[i].Definition().ikPass) {
             static const std::string kIK = "OnAnimatorIK";

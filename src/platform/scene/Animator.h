@@ -144,14 +144,52 @@ class Animator : public Component, private AnimatorLayerHost, private PoseSource
     struct ClipTargets {
         const AnimationClip* clip = nullptr;
         uint64_t version = 0;  // StructureVersion when found
-        // No blend shapes and every property driven once: the sampled values can go straight to
-        // their targets, with no pose in between.
+        // Every property driven once: the sampled values can go straight to their targets, with no
+        // pose in between.
         bool direct = false;
         std::vector<int> floats;             // per curve: the float parameter it drives, or -1
         std::vector<Transform*> transforms;  // per transform entry: its object, or null
+        // Per transform entry with curves on only some rotation axes: the last local rotation read,
+        // the sampled angles laid over it and the rotation made of them. Going through Euler angles
+        // is the dear part of a step, and a clip holding its last frame asks the same every frame.
+        struct RotationMemo {
+            bool valid = false;
+            Quat in{1, 0, 0, 0};
+            Vec3 sampled{0};
+            Quat out{1, 0, 0, 0};
+        };
+        std::vector<RotationMemo> rotations;
+        // The blend-shape curves: index into the clip's curves, and the (path, shape) they drive.
+        std::vector<std::pair<size_t, std::pair<std::string, std::string>>> shapes;
     };
-    const ClipTargets& TargetsOf(const AnimationClip& clip);
+    ClipTargets& TargetsOf(const AnimationClip& clip);
     bool StepDirect(AnimatorLayer& layer);
+    // A lone layer's cross-fade with its snapshot taken: the snapshot's properties laid out in
+    // slots once per snapshot (in the pose's order), each clip's curves pointed at their slots,
+    // so a frame of the fade samples, blends and writes without building string-keyed poses.
+    struct FadeBinding {
+        const AnimatorLayer* layer = nullptr;
+        const AnimatorController* controller = nullptr;
+        uint64_t snapshot = 0;
+        const AnimationClip* from = nullptr;
+        const AnimationClip* to = nullptr;
+        std::vector<int> params;  // per float slot: the float parameter, or -1
+        std::vector<float> floats;
+        std::vector<std::pair<std::string, std::string>> shapeKeys;
+        std::vector<float> shapes;
+        std::vector<std::string> paths;
+        std::vector<TransformPose> transforms;
+        std::vector<Transform*> targets;  // per path, found at `version`
+        uint64_t version = 0;
+        struct ClipSlots {
+            std::vector<int> curveFloat, curveShape, transform;  // slot per curve / entry, or -1
+        } fromSlots, toSlots;
+        // Scratch for the two sides of a frame.
+        std::vector<float> floatsA, floatsB, shapesA, shapesB;
+        std::vector<TransformPose> transformsA, transformsB;
+    };
+    bool StepFade(AnimatorLayer& layer);
+    void BindFade(const AnimatorLayer& layer, const AnimationClip* from, const AnimationClip* to);
     void SendIK(const std::vector<AnimatorLayer>& layers, uint64_t serial);
     void WritePose(const AnimationPose& pose);
     void StopHook();
@@ -182,6 +220,7 @@ class Animator : public Component, private AnimatorLayerHost, private PoseSource
     HookId _hook = 0;
     MessageSender _messages;
     mutable std::vector<ClipTargets> _clipTargets;  // of the clips of _controller
+    mutable FadeBinding _fade;  // points into _layers, so dropped with them
     uint64_t _ikCheckedAt = 0;  // StructureVersion when _ikHeard was read
     bool _ikHeard = false;  // events and the IK callback go to the same few receivers every frame
 };

@@ -137,6 +137,19 @@ void AnimatorLayer::Step(double dt, AnimatorLayerHost& host) {
     _left.reset();
     int budget = kMaxTransitionsPerStep;
     double remaining = std::max(0.0, dt);
+    // Most layers wait most of the time in a state without a clip for a condition to hold (a wall
+    // player standing until his jump): with nothing to fire, fade or leave at an exit time, the
+    // step only moves the state's time on, as the loop below would in its one pass.
+    if (!_transition) {
+        const AnimatorState& s = _def->states[static_cast<size_t>(_current.state)];
+        const bool waits = !s.clip && std::none_of(s.transitions.begin(), s.transitions.end(),
+                                                   [](const AnimatorTransition& t) { return t.hasExitTime; });
+        if (waits && !FindConditionTransition(host)) {
+            _current.time = _current.time + remaining * host.StateSpeed(s);
+            _current.fresh = false;
+            return;
+        }
+    }
     for (;;) {
         if (budget > 0)
             if (const AnimatorTransition* t = FindConditionTransition(host)) {

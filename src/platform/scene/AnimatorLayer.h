@@ -69,6 +69,7 @@ class AnimatorLayer {
     // whatever only one side animates.
     bool snapshotPending = false;
     AnimationPose snapshot;
+    uint64_t snapshotSerial = 0;  // counts the snapshots taken, so a binding to one can tell it is old
 
   private:
     bool Advance(double step, AnimatorLayerHost& host);

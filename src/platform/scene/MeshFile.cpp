@@ -1,9 +1,10 @@
 #include "platform/scene/MeshFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
-#include <sstream>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -13,6 +14,36 @@ namespace {
 // Limits that keep a damaged file from asking for absurd amounts of memory.
 constexpr size_t kMaxEntries = 1u << 22;
 
+// The words of one line, split where a stream would split them (the C locale's white space). A
+// stream per line was most of the cost of reading a mesh.
+class Words {
+  public:
+    explicit Words(std::string_view line) : _rest(line) {}
+    bool Next(std::string_view& word) {
+        SkipSpace();
+        if (_rest.empty()) return false;
+        size_t n = 0;
+        while (n < _rest.size() && !IsSpace(_rest[n])) ++n;
+        word = _rest.substr(0, n);
+        _rest.remove_prefix(n);
+        return true;
+    }
+    // What is left of the line after the white space that starts it.
+    std::string_view Rest() {
+        SkipSpace();
+        return _rest;
+    }
+
+  private:
+    static bool IsSpace(char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    }
+    void SkipSpace() {
+        while (!_rest.empty() && IsSpace(_rest.front())) _rest.remove_prefix(1);
+    }
+    std::string_view _rest;
+};
+
 struct Corner {
     int v = 0, vt = -1, vn = -1;  // 0-based; -1 when absent
     bool operator<(const Corner& o) const { return std::tie(v, vt, vn) < std::tie(o.v, o.vt, o.vn); }
@@ -20,11 +51,15 @@ struct Corner {
 
 class Parser {
   public:
-    Parser(const std::string& text, const std::string& name) : _in(text) { _mesh->name = name; }
+    Parser(const std::string& text, const std::string& name) : _text(text) { _mesh->name = name; }
 
     std::shared_ptr<Mesh> Run(std::string& error) {
-        std::string line;
-        while (std::getline(_in, line)) {
+        // Lines as getline gives them: a last line without its newline still counts, an empty
+        // tail after the last newline does not.
+        for (size_t at = 0; at < _text.size();) {
+            const size_t end = std::min(_text.find('\n', at), _text.size());
+            const std::string_view line = _text.substr(at, end - at);
+            at = end + 1;
             ++_line;
             if (!Statement(line)) {
                 error = "line " + std::to_string(_line) + ": " + _error;
@@ -43,7 +78,7 @@ class Parser {
         return false;
     }
 
-    static bool Number(const std::string& s, float& out) {
+    static bool Number(std::string_view s, float& out) {
         const char* b = s.data();
         const char* e = s.data() + s.size();
         if (b != e && *b == '+') ++b;
@@ -51,17 +86,17 @@ class Parser {
         return ec == std::errc() && p == e && std::isfinite(out);
     }
 
-    bool Floats(std::istringstream& ss, float* out, int n) {
+    bool Floats(Words& ss, float* out, int n) {
         for (int i = 0; i < n; ++i) {
-            std::string tok;
-            if (!(ss >> tok) || !Number(tok, out[i]))
+            std::string_view tok;
+            if (!ss.Next(tok) || !Number(tok, out[i]))
                 return Fail("expected " + std::to_string(n) + " numbers");
         }
         return true;
     }
 
     // A 1-based or negative reference into a list of `count` entries; -1 when bad.
-    static int Index(const std::string& s, size_t count) {
+    static int Index(std::string_view s, size_t count) {
         long v = 0;
         auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
         if (ec != std::errc() || p != s.data() + s.size() || v == 0) return -1;
@@ -69,20 +104,20 @@ class Parser {
         return (i >= 0 && i < static_cast<long>(count)) ? static_cast<int>(i) : -1;
     }
 
-    bool ReadCorner(const std::string& tok, Corner& c) {
+    bool ReadCorner(std::string_view tok, Corner& c) {
         const size_t s1 = tok.find('/');
-        const size_t s2 = s1 == std::string::npos ? std::string::npos : tok.find('/', s1 + 1);
+        const size_t s2 = s1 == std::string_view::npos ? std::string_view::npos : tok.find('/', s1 + 1);
         c.v = Index(tok.substr(0, s1), _positions.size());
-        if (c.v < 0) return Fail("bad position number in '" + tok + "'");
-        if (s1 != std::string::npos) {
-            const std::string t =
-                tok.substr(s1 + 1, s2 == std::string::npos ? std::string::npos : s2 - s1 - 1);
+        if (c.v < 0) return Fail("bad position number in '" + std::string(tok) + "'");
+        if (s1 != std::string_view::npos) {
+            const std::string_view t =
+                tok.substr(s1 + 1, s2 == std::string_view::npos ? std::string_view::npos : s2 - s1 - 1);
             if (!t.empty() && (c.vt = Index(t, _uvs.size())) < 0)
-                return Fail("bad texture number in '" + tok + "'");
+                return Fail("bad texture number in '" + std::string(tok) + "'");
         }
-        if (s2 != std::string::npos) {
+        if (s2 != std::string_view::npos) {
             if ((c.vn = Index(tok.substr(s2 + 1), _normals.size())) < 0)
-                return Fail("bad normal number in '" + tok + "'");
+                return Fail("bad normal number in '" + std::string(tok) + "'");
         }
         return true;
     }
@@ -101,11 +136,10 @@ class Parser {
         return index;
     }
 
-    bool Statement(const std::string& raw) {
-        const std::string line = raw.substr(0, raw.find('#'));
-        std::istringstream ss(line);
-        std::string kw;
-        if (!(ss >> kw)) return true;
+    bool Statement(std::string_view raw) {
+        Words ss(raw.substr(0, raw.find('#')));
+        std::string_view kw;
+        if (!ss.Next(kw)) return true;
         if (_positions.size() + _uvs.size() + _normals.size() + _mesh->triangles.size() > kMaxEntries)
             return Fail("too many entries");
         if (kw == "v" || kw == "vn") {
@@ -118,8 +152,8 @@ class Parser {
             _uvs.push_back(t);
         } else if (kw == "f") {
             std::vector<uint32_t> poly;
-            std::string tok;
-            while (ss >> tok) {
+            std::string_view tok;
+            while (ss.Next(tok)) {
                 Corner c;
                 if (!ReadCorner(tok, c)) return false;
                 poly.push_back(VertexFor(c));
@@ -129,35 +163,35 @@ class Parser {
                 _mesh->triangles.insert(_mesh->triangles.end(), {poly[0], poly[i], poly[i + 1]});
             return true;
         } else if (kw == "o") {
-            std::string name;
-            std::getline(ss >> std::ws, name);
-            while (!name.empty() && (name.back() == '\r' || name.back() == ' ')) name.pop_back();
+            std::string_view name = ss.Rest();
+            while (!name.empty() && (name.back() == '\r' || name.back() == ' ')) name.remove_suffix(1);
             if (name.empty()) return Fail("'o' needs a name");
-            _mesh->name = name;
+            _mesh->name = std::string(name);
             return true;
         } else if (kw == "shape") {
-            std::string name;
-            if (!(ss >> name)) return Fail("'shape' needs a name");
+            std::string_view word;
+            if (!ss.Next(word)) return Fail("'shape' needs a name");
+            const std::string name(word);
             for (const auto& s : _shapes)
                 if (s.first == name) return Fail("shape '" + name + "' appears twice");
             _shapes.push_back({name, {}});
             return true;
         } else if (kw == "d") {
             if (_shapes.empty()) return Fail("'d' outside a shape");
-            std::string tok;
-            if (!(ss >> tok)) return Fail("'d' needs a position number");
+            std::string_view tok;
+            if (!ss.Next(tok)) return Fail("'d' needs a position number");
             const int v = Index(tok, _positions.size());
-            if (v < 0) return Fail("bad position number '" + tok + "'");
+            if (v < 0) return Fail("bad position number '" + std::string(tok) + "'");
             Vec3 d;
             if (!Floats(ss, &d.x, 3)) return false;
             _shapes.back().second[v] += d;
         } else if (kw == "g" || kw == "s" || kw == "usemtl" || kw == "mtllib") {
             return true;
         } else {
-            return Fail("unknown statement '" + kw + "'");
+            return Fail("unknown statement '" + std::string(kw) + "'");
         }
-        std::string extra;
-        if (ss >> extra) return Fail("unexpected '" + extra + "'");
+        std::string_view extra;
+        if (ss.Next(extra)) return Fail("unexpected '" + std::string(extra) + "'");
         return true;
     }
 
@@ -178,7 +212,7 @@ class Parser {
         _mesh->RecalculateBounds();
     }
 
-    std::istringstream _in;
+    std::string_view _text;
     int _line = 0;
     std::string _error;
     std::shared_ptr<Mesh> _mesh = std::make_shared<Mesh>();

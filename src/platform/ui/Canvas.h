@@ -8,11 +8,11 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/FieldCodecFwd.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Rect.h"
 
 namespace engine::ui {
 
-class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -25,8 +25,8 @@ class Canvas : public Component {
     Handle<GameObject> worldCamera;  // the camera of a camera canvas; the main camera for world canvases
     float planeDistance = 100;       // distance of a camera canvas in front of its camera
 
-    bool IsRootCanvas() const;
-    Canvas* RootCanvas();
+    bool IsRootCanvas() const { return RootCanvasConst() == this; }
+    Canvas* RootCanvas() { return const_cast<Canvas*>(RootCanvasConst()); }
     // Whether hits and screen rects are worked out in the canvas plane (overlay and camera canvases);
     // a camera canvas whose camera is unknown behaves as an overlay.
     bool IsScreenSpace() const { return RootCanvasConst()->renderMode != RenderMode::WorldSpace; }
@@ -38,8 +38,22 @@ class Canvas : public Component {
     Vec2 CanvasToScreen(Vec2 canvasPoint) const;
     Vec2 ScreenToCanvas(Vec2 screen) const;
 
+    Canvas();
+    ~Canvas() override;
+
+    // Every canvas of the current engine that is alive and not being destroyed, active or not, in
+    // the order they were made (which is the order the engine registers them in, so the order a
+    // search by type gives): the pointers ask several times a frame, and a search by type walks
+    // every component of the scenes whenever any component came or went.
+    static std::vector<Canvas*> All();
+    static void All(std::vector<Canvas*>& out);
+
     // Sizes and places a root screen canvas for the current screen; cheap when nothing changed.
     void Refresh();
+    // Changes whenever a refresh may have placed or scaled the canvas anew; it holds across
+    // refreshes of an overlay canvas that found the screen, the scale and its pose as they were.
+    // What rests on where the canvas is (a pointer's point in its plane) is kept while it holds.
+    uint64_t PlacementVersion() const { return _placementVersion; }
     static void ForceUpdateCanvases();
 
     void Awake() override;
@@ -48,12 +62,15 @@ class Canvas : public Component {
     void OnDestroy() override;
 
   private:
-    const Canvas* RootCanvasConst() const;
+    uint64_t _engineId = 0;  // the engine current when the canvas was made
+    // Most canvases sit at the top of their tree, and the pointer asks many times a frame.
+    const Canvas* RootCanvasConst() const { return transform()->Parent() ? RootCanvasAbove() : this; }
+    const Canvas* RootCanvasAbove() const;
     void Place(float scale, const Rect& pixels);
     RectTransform* OwnRect();
 
     // Every pointer refreshes the canvases each frame: the canvas's rect is kept until a component
-    // comes or goes (StructureVersion).
+    // comes or goes on its object or below it (its transform's SubtreeVersion).
     RectTransform* _rect = nullptr;
     uint64_t _rectVersion = 0;
     // The same for the scaler a root canvas answers its scale from.
@@ -63,6 +80,29 @@ class Canvas : public Component {
     // And the outermost canvas above (this one when there is none), asked many times a frame.
     mutable const Canvas* _root = nullptr;
     mutable uint64_t _rootVersion = 0;
+    // What the last refresh of an overlay canvas placed it from and left it at: every pointer and
+    // the frame update refresh each canvas, and the screen, the scale and the canvas's own pose
+    // seldom change. Camera canvases follow their camera and are placed every time.
+    struct Placed {
+        const RectTransform* rect = nullptr;
+        float scale = 0;
+        Rect pixels;
+        Vec2 size{0};
+        uint64_t worldVersion = 0;
+        // For the quick look of a canvas at the top of its tree: the screen and the scaler's settings.
+        int screenW = 0, screenH = 0;
+        const CanvasScaler* scaler = nullptr;
+        uint64_t seenVersion = 0;  // the SubtreeVersion the rect and the scaler were looked up at
+        ScaleMode scalerMode{};
+        ScreenMatchMode matchMode{};
+        float scalerFactor = 0, matchBlend = 0;
+        Vec2 reference{0};
+    };
+    Placed _placed;
+    uint64_t _placementVersion = 0;
+    // Whether a refresh now would find the canvas as it placed it, without working out the scale.
+    bool StillPlaced() const;
+    void NotePlaced(RectTransform* rt, float scale, const Rect& pixels);
 };
 
 }  // namespace engine::ui

@@ -38,6 +38,8 @@ void Graphic::CrossFadeAlpha(float alpha, float duration) {
 }
 
 void Graphic::Update() {
+    // Every graphic on the screen comes here every frame, and almost none is fading.
+    if (_tint == _tintTo && _fade == _fadeTo) return;
     const float dt = Time::UnscaledDeltaTime();
     if (_tint != _tintTo) {
         _tintTime += dt;

@@ -14,7 +14,17 @@ Vec2 XY(const Vec3& v) {
     return {v.x, v.y};
 }
 
+uint64_t g_layoutVersion = 1;
+
 }  // namespace
+
+uint64_t LayoutVersion() {
+    return g_layoutVersion;
+}
+
+void RectTransform::NoteShape(const Shape& before) const {
+    if (!(GetShape() == before)) ++g_layoutVersion;
+}
 
 RectTransform* RectTransform::Of(GameObject* go) {
     if (!go) return nullptr;
@@ -94,17 +104,20 @@ void RectTransform::ApplyChildren() {
 
 void RectTransform::SetDriven(bool driven) {
     if (_driven == driven) return;
+    const Shape before = GetShape();
     _driven = driven;
     _synced = false;
     if (driven) {
         _anchorMin = _anchorMax = Vec2(0);
         _pivot = Vec2(0.5f);
     }
+    NoteShape(before);
 }
 
 void RectTransform::SetDrivenSize(Vec2 size) {
     if (_sizeDelta == size) return;
     _sizeDelta = size;
+    ++g_layoutVersion;
     ApplyChildren();
 }
 
@@ -120,27 +133,35 @@ void RectTransform::SetAnchoredPosition(Vec2 v) {
 }
 
 void RectTransform::SetAnchorMin(Vec2 v) {
+    const Shape before = GetShape();
     SyncFromTransform();
     _anchorMin = v;
     ApplyLayout();
+    NoteShape(before);
 }
 
 void RectTransform::SetAnchorMax(Vec2 v) {
+    const Shape before = GetShape();
     SyncFromTransform();
     _anchorMax = v;
     ApplyLayout();
+    NoteShape(before);
 }
 
 void RectTransform::SetPivot(Vec2 v) {
+    const Shape before = GetShape();
     SyncFromTransform();
     _pivot = v;
     ApplyLayout();
+    NoteShape(before);
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
+    const Shape before = GetShape();
     SyncFromTransform();
     _sizeDelta = v;
     ApplyLayout();
+    NoteShape(before);
 }
 
 Vec2 RectTransform::OffsetMin() const {
@@ -152,29 +173,36 @@ Vec2 RectTransform::OffsetMax() const {
 }
 
 void RectTransform::SetOffsetMin(Vec2 v) {
+    const Shape before = GetShape();
     const Vec2 change = v - OffsetMin();
     _sizeDelta -= change;
     _anchored += change * (Vec2(1) - _pivot);
     ApplyLayout();
+    NoteShape(before);
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
+    const Shape before = GetShape();
     const Vec2 change = v - OffsetMax();
     _sizeDelta += change;
     _anchored += change * _pivot;
     ApplyLayout();
+    NoteShape(before);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
+    const Shape before = GetShape();
     SyncFromTransform();
     const int i = axis == RectAxis::Horizontal ? 0 : 1;
     const RectTransform* p = ParentRect();
     const float parentSize = p ? p->Size()[i] : 0;
     _sizeDelta[i] = size - parentSize * (_anchorMax[i] - _anchorMin[i]);
     ApplyLayout();
+    NoteShape(before);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size) {
+    const Shape before = GetShape();
     SyncFromTransform();
     const int i = (edge == RectEdge::Top || edge == RectEdge::Bottom) ? 1 : 0;
     const bool far = edge == RectEdge::Top || edge == RectEdge::Right;
@@ -183,6 +211,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     _sizeDelta[i] = size;
     _anchored[i] = far ? -inset - size * (1 - _pivot[i]) : inset + size * _pivot[i];
     ApplyLayout();
+    NoteShape(before);
 }
 
 std::array<Vec3, 4> RectTransform::GetLocalCorners() const {

@@ -14,6 +14,10 @@ namespace engine::ui {
 
 class Canvas;
 
+// Changes whenever any rect's size, anchors or pivot change (its position lives in its Transform):
+// what rests on the shape of rects, such as what a resting pointer is over, is kept while it holds.
+uint64_t LayoutVersion();
+
 enum class RectAxis { Horizontal, Vertical };
 enum class RectEdge { Left, Right, Top, Bottom };
 
@@ -83,6 +87,14 @@ class RectTransform : public Component {
     // The root rect of a screen canvas is sized by the canvas, not by anchors.
     void SetDriven(bool driven);
     void SetDrivenSize(Vec2 size);
+    // Bumps LayoutVersion when the shape differs from `before` (anchors, pivot, size delta, driven).
+    struct Shape {
+        Vec2 anchorMin, anchorMax, pivot, sizeDelta;
+        bool driven;
+        bool operator==(const Shape&) const = default;
+    };
+    Shape GetShape() const { return {_anchorMin, _anchorMax, _pivot, _sizeDelta, _driven}; }
+    void NoteShape(const Shape& before) const;
 
     Vec2 _anchorMin{0.5f}, _anchorMax{0.5f}, _pivot{0.5f};
     mutable Vec2 _anchored{0};

@@ -50,6 +50,9 @@ struct CanvasUnit {
         int level;
     };
     const Canvas* unit = nullptr;
+    uint64_t epoch = 0;  // new each time the unit is collected
+    const Transform* tree = nullptr;  // the root of the unit's tree, and its SubtreeVersion then
+    uint64_t treeVersion = 0;
     std::vector<Graphic*> graphics;
     std::vector<std::vector<GroupAt>> groups;  // per graphic, nearest first, as CanvasGroup walks them
     std::vector<std::pair<const Canvas*, bool>> nested;
@@ -74,6 +77,11 @@ struct CanvasUnit {
     }
 };
 
+uint64_t NextEpoch() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void Collect(const GameObject* go, CanvasUnit& u) {
     if (!go->ActiveInHierarchy()) return;
     if (const Canvas* c = go->GetComponent<Canvas>(); c && c != u.unit) {
@@ -95,28 +103,58 @@ void Collect(const GameObject* go, CanvasUnit& u) {
 
 // The pointer walks every canvas tree every frame, and the trees change far less often than that:
 // what a canvas draws is kept until an object or component comes, goes, moves in the hierarchy or
-// is switched on or off (StructureVersion), or a nested canvas starts or stops sorting on its own.
+// is switched on or off somewhere in its tree (the SubtreeVersion of the tree's root: the rest of
+// the scenes, a course or a pool, changes all the time), or a nested canvas starts or stops
+// sorting on its own.
+struct UnitCache {
+    uint64_t engineId = 0;
+    std::vector<std::unique_ptr<CanvasUnit>> units;
+};
+
+UnitCache& TheUnitCache() {
+    static UnitCache cache;
+    return cache;
+}
+
+const Transform* TreeRoot(const Transform* t) {
+    while (t->Parent()) t = t->Parent();
+    return t;
+}
+
+// Whether what was collected for a live canvas still holds.
+bool StillCurrent(const CanvasUnit& u) {
+    return u.tree == TreeRoot(u.unit->transform()) && u.treeVersion == u.tree->SubtreeVersion() &&
+           u.NestedUnchanged();
+}
+
+// Drops what was kept for canvases that no longer sort, some of which may be gone.
+void KeepUnitsOf(const std::vector<Canvas*>& canvases) {
+    std::erase_if(TheUnitCache().units, [&](const std::unique_ptr<CanvasUnit>& u) {
+        return std::find(canvases.begin(), canvases.end(), u->unit) == canvases.end();
+    });
+}
+
 const CanvasUnit& UnitOf(const Canvas* unit) {
-    struct Cache {
-        uint64_t engineId = 0, version = 0;
-        std::vector<std::unique_ptr<CanvasUnit>> units;
-    };
-    static Cache cache;
+    UnitCache& cache = TheUnitCache();
     const uint64_t engineId = Engine::Current().Id();
-    if (cache.engineId != engineId || cache.version != StructureVersion()) {
+    if (cache.engineId != engineId) {
         cache.engineId = engineId;
-        cache.version = StructureVersion();
-        cache.units.clear();  // the canvases kept may be gone
+        cache.units.clear();  // the canvases kept are gone
     }
+    // A canvas met here is alive; one kept under the same address is another canvas only if its
+    // tree changed since, which shows in the tree's version.
     CanvasUnit* u = nullptr;
     for (auto& entry : cache.units)
         if (entry->unit == unit) u = entry.get();
-    if (u && u->NestedUnchanged()) return *u;
+    if (u && StillCurrent(*u)) return *u;
     if (!u) {
         cache.units.push_back(std::make_unique<CanvasUnit>());
         u = cache.units.back().get();
         u->unit = unit;
     }
+    u->tree = TreeRoot(unit->transform());
+    u->treeVersion = u->tree->SubtreeVersion();
+    u->epoch = NextEpoch();
     u->graphics.clear();
     u->groups.clear();
     u->nested.clear();
@@ -132,7 +170,7 @@ GameObject* RaycastHit::gameObject() const {
 
 namespace {
 
-std::vector<Canvas*> SortCanvases(const std::vector<Canvas*>& canvases) {
+void SortCanvases(const std::vector<Canvas*>& canvases, std::vector<Canvas*>& out) {
     // The hierarchy path is only the last tie-break, and building it walks every sibling list up to
     // the scene: it is made only for canvases that tie on layer and sorting order.
     struct Entry {
@@ -144,54 +182,72 @@ std::vector<Canvas*> SortCanvases(const std::vector<Canvas*>& canvases) {
             return path;
         }
     };
-    std::vector<Entry> entries;
-    for (Canvas* c : canvases)
-        if (SortsOnItsOwn(c)) entries.push_back({c, Layer(c), {}});
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    const auto before = [](const Entry& a, const Entry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.canvas->sortingOrder != b.canvas->sortingOrder)
             return a.canvas->sortingOrder < b.canvas->sortingOrder;
         return a.Path() < b.Path();
-    });
-    std::vector<Canvas*> out;
-    out.reserve(entries.size());
+    };
+    static std::vector<Entry> entries;  // kept for its room: this runs whenever anything changed
+    entries.clear();
+    for (Canvas* c : canvases)
+        if (SortsOnItsOwn(c)) entries.push_back({c, Layer(c), {}});
+    // A handful of canvases: a stable insertion sort, which needs no buffer of its own.
+    for (size_t i = 1; i < entries.size(); ++i)
+        for (size_t j = i; j > 0 && before(entries[j], entries[j - 1]); --j) std::swap(entries[j], entries[j - 1]);
+    out.clear();
     for (auto& e : entries) out.push_back(e.canvas);
-    return out;
 }
 
 // The pointer asks for the canvas order every frame and it changes far less often: it is sorted
 // again when a component or object comes, goes, moves or is switched (StructureVersion), or when
 // one of the things the order rests on that the hierarchy does not tell changed: a canvas's sorting
 // order, whether it overrides the sorting, and the layer of each sorting canvas (its root's render
-// mode and camera).
-const std::vector<Canvas*>& CachedSortedCanvases() {
+// mode and camera). The epoch moves only when the order that comes out differs.
+struct SortedCache {
     struct Seen {
         Canvas* canvas;
         int sortingOrder;
         bool overrideSorting;
     };
-    struct Cache {
-        uint64_t engineId = 0, version = 0;
-        std::vector<Seen> seen;
-        std::vector<Canvas*> sorted;
-        std::vector<int> layers;
-    };
-    static Cache cache;
+    uint64_t engineId = 0, version = 0;
+    uint64_t epoch = 0;  // new each time the sorted list comes out different
+    std::vector<Seen> seen;
+    std::vector<Canvas*> sorted;
+    std::vector<int> layers;
+    std::vector<Canvas*> found, resorted;  // buffers for sorting again
+};
+
+SortedCache& TheSortedCache() {
+    static SortedCache cache;
+    return cache;
+}
+
+const std::vector<Canvas*>& CachedSortedCanvases() {
+    SortedCache& cache = TheSortedCache();
     const Engine& e = Engine::Current();
     bool valid = cache.engineId == e.Id() && cache.version == StructureVersion();
     for (size_t i = 0; valid && i < cache.seen.size(); ++i) {
-        const Seen& s = cache.seen[i];
-        valid = Engine::Findable(s.canvas, false) && s.canvas->sortingOrder == s.sortingOrder &&
-                s.canvas->overrideSorting == s.overrideSorting;
+        const SortedCache::Seen& s = cache.seen[i];
+        // Whether each is still found needs no asking: that changes only with the StructureVersion.
+        valid = s.canvas->sortingOrder == s.sortingOrder && s.canvas->overrideSorting == s.overrideSorting;
     }
     for (size_t i = 0; valid && i < cache.sorted.size(); ++i) valid = Layer(cache.sorted[i]) == cache.layers[i];
     if (valid) return cache.sorted;
+    const bool sameEngine = cache.engineId == e.Id();
     cache.engineId = e.Id();
     cache.version = StructureVersion();
-    const std::vector<Canvas*> canvases = e.FindObjectsOfType<Canvas>();
+    std::vector<Canvas*>& canvases = cache.found;
+    Canvas::All(canvases);
+    std::erase_if(canvases, [](const Canvas* c) { return !c->IsActiveAndEnabled(); });
     cache.seen.clear();
     for (Canvas* c : canvases) cache.seen.push_back({c, c->sortingOrder, c->overrideSorting});
-    cache.sorted = SortCanvases(canvases);
+    SortCanvases(canvases, cache.resorted);
+    if (!sameEngine || cache.resorted != cache.sorted) {
+        cache.epoch = NextEpoch();
+        std::swap(cache.sorted, cache.resorted);
+        KeepUnitsOf(cache.sorted);
+    }
     cache.layers.clear();
     for (Canvas* c : cache.sorted) cache.layers.push_back(Layer(c));
     return cache.sorted;
@@ -267,11 +323,10 @@ std::vector<RaycastHit> RaycastAll(Vec2 screen) {
     return hits;
 }
 
-// The same walk as RaycastAll, stopping at the first hit: the pointer asks this every frame.
-GameObject* RaycastTop(Vec2 screen) {
-    if (!Engine::TryCurrent()) return nullptr;
-    Canvas::ForceUpdateCanvases();
-    const auto& canvases = CachedSortedCanvases();
+namespace {
+
+// The same walk as RaycastAll, stopping at the first hit.
+GameObject* WalkTop(const std::vector<Canvas*>& canvases, Vec2 screen) {
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         const UnitHitTest test(*it, screen);
         const CanvasUnit& unit = UnitOf(*it);
@@ -279,6 +334,125 @@ GameObject* RaycastTop(Vec2 screen) {
             if (test.Hits(unit, i)) return unit.graphics[i]->gameObject();
     }
     return nullptr;
+}
+
+// Every pointer asks what is under it every frame, and a pointer mostly rests over a UI that mostly
+// stands still. The answers for the last few points are kept with everything a hit rests on, and
+// given again while all of it holds: the canvas order, what each sorting canvas draws and every
+// switch in its tree (UnitOf), the rects' shapes (LayoutVersion), where each root canvas
+// is and its scale (PlacementVersion, its pose), and for each graphic whether it is a raycast
+// target, its pose (its WorldVersion, which also moves with every parent and mask above it) and
+// the switches of the canvas groups above it. Canvases not on the screen's overlay hit through a
+// camera, which moves on its own: with one of them in the order nothing is kept.
+class TopMemo {
+  public:
+    // The kept answer for `screen`; false when there is none or what it rests on changed.
+    bool Find(const std::vector<Canvas*>& canvases, Vec2 screen, GameObject*& hit) {
+        if (!Holds()) {
+            Record(canvases);
+            return false;
+        }
+        for (const Answer& a : _answers)
+            if (a.screen == screen) {
+                hit = a.hit;
+                return true;
+            }
+        return false;
+    }
+
+    void Keep(Vec2 screen, GameObject* hit) {
+        if (!_valid) return;
+        if (_answers.size() == kAnswers) _answers.erase(_answers.begin());
+        _answers.push_back({screen, hit});
+    }
+
+  private:
+    static constexpr size_t kAnswers = 4;  // the mouse and the fingers a game asks about
+
+    struct UnitSeen {
+        const CanvasUnit* unit;  // kept by UnitOf while the canvas order holds
+        uint64_t epoch;
+        const Canvas* root;
+        uint64_t placement, rootWorld;
+    };
+    struct GraphicSeen {
+        const Graphic* graphic;
+        const Transform* transform;
+        uint64_t world;
+        bool target;
+    };
+    struct GroupSeen {
+        const CanvasGroup* group;
+        bool blocks, ignoreParents;
+    };
+    struct Answer {
+        Vec2 screen;
+        GameObject* hit;
+    };
+
+    // The order and the units come first: while they hold, every object kept here is alive (its
+    // canvas is still found, and nothing in its tree was destroyed).
+    bool Holds() const {
+        if (!_valid || Engine::Current().Id() != _engineId || LayoutVersion() != _layout ||
+            TheSortedCache().epoch != _sortedEpoch)
+            return false;
+        for (const UnitSeen& u : _units)
+            if (u.unit->epoch != u.epoch || !StillCurrent(*u.unit) || u.root->PlacementVersion() != u.placement ||
+                u.root->transform()->WorldVersion() != u.rootWorld)
+                return false;
+        for (const GraphicSeen& g : _graphics)
+            if (g.graphic->raycastTarget != g.target || (g.target && g.transform->WorldVersion() != g.world))
+                return false;
+        for (const GroupSeen& g : _groups)
+            if (g.group->blocksRaycasts != g.blocks || g.group->ignoreParentGroups != g.ignoreParents)
+                return false;
+        return true;
+    }
+
+    void Record(const std::vector<Canvas*>& canvases) {
+        _answers.clear();
+        _units.clear();
+        _graphics.clear();
+        _groups.clear();
+        _valid = false;
+        for (Canvas* c : canvases) {
+            const Canvas* root = c->RootCanvas();
+            if (root->renderMode != RenderMode::ScreenSpaceOverlay) return;
+            const CanvasUnit& unit = UnitOf(c);
+            _units.push_back({&unit, unit.epoch, root, root->PlacementVersion(), root->transform()->WorldVersion()});
+            for (size_t i = 0; i < unit.graphics.size(); ++i) {
+                const Graphic* g = unit.graphics[i];
+                _graphics.push_back({g, g->transform(), g->transform()->WorldVersion(), g->raycastTarget});
+                for (const CanvasUnit::GroupAt& at : unit.groups[i])
+                    _groups.push_back({at.group, at.group->blocksRaycasts, at.group->ignoreParentGroups});
+            }
+        }
+        _engineId = Engine::Current().Id();
+        _layout = LayoutVersion();
+        _sortedEpoch = TheSortedCache().epoch;
+        _valid = true;
+    }
+
+    bool _valid = false;
+    uint64_t _engineId = 0, _layout = 0, _sortedEpoch = 0;
+    std::vector<UnitSeen> _units;
+    std::vector<GraphicSeen> _graphics;
+    std::vector<GroupSeen> _groups;
+    std::vector<Answer> _answers;
+};
+
+}  // namespace
+
+GameObject* RaycastTop(Vec2 screen) {
+    if (!Engine::TryCurrent()) return nullptr;
+    Canvas::ForceUpdateCanvases();
+    const auto& canvases = CachedSortedCanvases();
+    static TopMemo memo;
+    GameObject* hit = nullptr;
+    if (memo.Find(canvases, screen, hit)) return hit;
+    hit = WalkTop(canvases, screen);
+    memo.Keep(screen, hit);
+    return hit;
 }
 
 bool IsPointerOverUI(Vec2 screen) {

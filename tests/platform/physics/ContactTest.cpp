@@ -43,6 +43,40 @@ TEST_F(PhysicsTest, TriggerEntersInTheStepThatOverlaps) {
     EXPECT_EQ(Only("Zone"), (std::vector<std::string>{"Zone: trigger-enter Ball"}));
 }
 
+// Triggers riding on bodies are moved with them after the step, before the reports: one that joins
+// a moving body later must enter in the same step as one that was there from the start.
+TEST_F(PhysicsTest, ATriggerJoiningAMovingBodyLaterFollowsItInTheSameStep) {
+    auto rider = [&](const std::string& name, float x) {
+        auto* go = Object(name, {x, 0, 0});
+        auto* body = go->AddComponent<Rigidbody>();
+        body->isKinematic = true;
+        body->SetVelocity({0, 0, 10});  // 0.2 m a step
+        Box("Post" + name, {x, 0, 3}, {1, 1, 1})->gameObject()->AddComponent<Recorder>();  // front face at z = 2.5
+        return go;
+    };
+    auto addTrigger = [&](engine::GameObject* go) {
+        auto* box = go->AddComponent<BoxCollider>();
+        box->isTrigger = true;
+        box->size = {0.4f, 0.4f, 0.4f};
+    };
+    auto* early = rider("Early", -5);
+    auto* late = rider("Late", 5);
+    addTrigger(early);
+    Steps(3);
+    addTrigger(late);
+    int earlyStep = -1, lateStep = -1;
+    for (int step = 4; step <= 20; ++step) {
+        Steps(1);
+        const auto lines = Only("Post");
+        for (const auto& line : lines) {
+            if (line == "PostEarly: trigger-enter Early" && earlyStep < 0) earlyStep = step;
+            if (line == "PostLate: trigger-enter Late" && lateStep < 0) lateStep = step;
+        }
+    }
+    EXPECT_EQ(earlyStep, 12);  // the front reaches 2.6 after twelve steps
+    EXPECT_EQ(lateStep, earlyStep);
+}
+
 TEST_F(PhysicsTest, StaticObjectsDoNotTriggerEachOther) {
     auto* zone = Box("Zone", {0, 0, 0}, {4, 4, 4});
     zone->isTrigger = true;

@@ -48,6 +48,21 @@ TEST(AnimationCurve, SmoothEasesAtTheEndsAndNeverSwingsPastAKey) {
     }
 }
 
+// A key added later changes the slopes its neighbours take: the curve must run as if it had been
+// made with all its keys at once.
+TEST(AnimationCurve, KeysAddedLaterShapeTheSmoothPathAsKeysGivenAtOnce) {
+    const AnimationCurve whole =
+        ParseCurve(R"({"interpolation": "smooth", "keys": [[0, 0], [0.4, 1], [0.7, 3], [1, 4]]})");
+    AnimationCurve built({{0, 0, {}, {}}, {1, 4, {}, {}}}, CurveInterpolation::Smooth);
+    built.AddKey(0.7f, 3);
+    built.AddKey(0.4f, 1);
+    AnimationCurve copied = built;
+    for (int i = 0; i <= 100; ++i) {
+        EXPECT_EQ(built.Evaluate(i * 0.01f), whole.Evaluate(i * 0.01f)) << "at " << i * 0.01f;
+        EXPECT_EQ(copied.Evaluate(i * 0.01f), whole.Evaluate(i * 0.01f)) << "at " << i * 0.01f;
+    }
+}
+
 TEST(AnimationCurve, ExplicitTangentsStepsAndOrder) {
     // A straight line written as a smooth curve with its own slopes.
     const AnimationCurve line = ParseCurve(R"({"interpolation": "smooth", "keys": [

@@ -392,6 +392,108 @@ TEST_F(AnimatorTest, ClipTargetsFollowTheObjectsTheirPathsName) {
     EXPECT_NEAR(hand->transform()->LocalEulerAngles().z, 45.f, 1e-3f);
 }
 
+// A lone clip is written straight to its targets; behind it (here an idle second layer) the same
+// clip goes through a pose. Both must leave the same values and hand the blend shapes over in the
+// same order, also while the clip holds its last frame and someone else turns the arm meanwhile.
+TEST_F(AnimatorTest, ALoneClipWritesWhatItsPoseWould) {
+    const std::string clip = R"({"length": 1, "curves": [
+        {"name": "lift", "keys": [[0, 0], [1, 10]]},
+        {"name": "blendShape.smile", "path": "Head", "keys": [[0, 0], [1, 100]]},
+        {"name": "blendShape.effort", "path": "Head", "keys": [[0, 50], [1, 0]]}],
+      "transforms": [{"path": "Arm", "position": {"y": [[0, 0], [1, 2]]}, "rotation": {"z": [[0, 0], [1, 80]]}}]})";
+    const std::string params = R"("parameters": [{"name": "lift", "type": "float"}])";
+    const std::string lone = "{" + params + R"(, "states": [{"name": "s", "clip": )" + clip + "}]}";
+    const std::string layered = "{" + params + R"(, "layers": [{"states": [{"name": "s", "clip": )" + clip +
+                                R"(}]}, {"name": "idle", "weight": 0, "states": [{"name": "none"}]}]})";
+    struct Rig {
+        Animator* animator;
+        Transform* arm;
+        NamedMesh* mesh;
+    };
+    auto make = [&](const std::string& text) {
+        Animator* a = Make(Controller(text.c_str()));
+        GameObject* head = GameObject::Create("Head");
+        head->transform()->SetParent(a->transform());
+        GameObject* arm = GameObject::Create("Arm");
+        arm->transform()->SetParent(a->transform());
+        arm->transform()->SetLocalEulerAngles(Vec3(20, 10, 0));
+        return Rig{a, arm->transform(), head->AddComponent<NamedMesh>()};
+    };
+    Rig direct = make(lone), posed = make(layered);
+    for (int step = 0; step < 8; ++step) {
+        if (step == 5)
+            for (Rig* r : {&direct, &posed}) r->arm->SetLocalEulerAngles(Vec3(-35, 60, 5));
+        for (Rig* r : {&direct, &posed}) r->animator->Step(0.25f);
+        SCOPED_TRACE("step " + std::to_string(step));
+        EXPECT_EQ(direct.animator->GetFloat("lift"), posed.animator->GetFloat("lift"));
+        EXPECT_EQ(direct.arm->LocalPosition(), posed.arm->LocalPosition());
+        EXPECT_EQ(direct.arm->LocalRotation(), posed.arm->LocalRotation());
+        EXPECT_EQ(direct.animator->GetBlendShapeWeight("smile"), posed.animator->GetBlendShapeWeight("smile"));
+    }
+    EXPECT_NEAR(direct.arm->LocalEulerAngles().x, 325.f, 1e-3f) << "the arm's own turn stays where no curve is";
+    EXPECT_NEAR(direct.arm->LocalEulerAngles().z, 80.f, 1e-3f);
+    ASSERT_EQ(direct.mesh->got.size(), 16u);
+    EXPECT_EQ(direct.mesh->got, posed.mesh->got);
+}
+
+// The same for cross-fades: a lone layer fades through slots bound once per fade, behind an idle
+// layer through poses. Fades cut short, a target renamed off its path and back, and a property only
+// one side animates must all come out bit for bit the same.
+TEST_F(AnimatorTest, ALoneLayersCrossFadeWritesWhatItsPosesWould) {
+    const std::string states = R"("states": [
+      {"name": "a", "clip": {"length": 1, "loop": true, "curves": [
+          {"name": "lift", "keys": [[0, 0], [1, 10]]},
+          {"name": "blendShape.smile", "path": "Head", "keys": [[0, 0], [1, 100]]}],
+        "transforms": [{"path": "Arm", "position": {"y": [[0, 0], [1, 2]]}, "rotation": {"z": [[0, 0], [1, 80]]}}]}},
+      {"name": "b", "clip": {"length": 2, "curves": [
+          {"name": "lift", "keys": [[0, 5], [2, -5]]},
+          {"name": "blendShape.effort", "path": "Head", "keys": [[0, 50], [2, 0]]}],
+        "transforms": [{"path": "Arm", "rotation": {"x": [[0, 10], [2, 40]], "y": [[0, 0], [2, 30]], "z": [[0, 5]]}},
+                       {"path": "Leg", "scale": {"x": [[0, 1], [2, 3]]}}]}}])";
+    const std::string params = R"("parameters": [{"name": "lift", "type": "float"}])";
+    const std::string lone = "{" + params + ", " + states + "}";
+    const std::string layered = "{" + params + R"(, "layers": [{)" + states +
+                                R"(}, {"name": "idle", "weight": 0, "states": [{"name": "none"}]}]})";
+    struct Rig {
+        Animator* animator;
+        GameObject* arm;
+        Transform* leg;
+        NamedMesh* mesh;
+    };
+    auto make = [&](const std::string& text) {
+        Animator* a = Make(Controller(text.c_str()));
+        GameObject* head = GameObject::Create("Head");
+        head->transform()->SetParent(a->transform());
+        GameObject* arm = GameObject::Create("Arm");
+        arm->transform()->SetParent(a->transform());
+        arm->transform()->SetLocalEulerAngles(Vec3(20, 10, 0));
+        GameObject* leg = GameObject::Create("Leg");
+        leg->transform()->SetParent(a->transform());
+        return Rig{a, arm, leg->transform(), head->AddComponent<NamedMesh>()};
+    };
+    Rig direct = make(lone), posed = make(layered);
+    for (int step = 0; step < 32; ++step) {
+        for (Rig* r : {&direct, &posed}) {
+            if (step == 2) r->animator->CrossFadeInFixedTime("b", 1.f);
+            if (step == 6) r->animator->CrossFadeInFixedTime("a", 0.5f);  // cuts the first fade short
+            if (step == 8) r->arm->SetName("Elbow");
+            if (step == 10) r->arm->SetName("Arm");
+            if (step == 14) r->animator->CrossFadeInFixedTime("b", 0.8f);
+            if (step == 24) r->animator->Play("a");
+            if (step == 25) r->animator->CrossFadeInFixedTime("b", 0.5f);  // the same pair again
+            r->animator->Step(0.1f);
+        }
+        SCOPED_TRACE("step " + std::to_string(step));
+        EXPECT_EQ(direct.animator->IsInTransition(), posed.animator->IsInTransition());
+        EXPECT_EQ(direct.animator->GetFloat("lift"), posed.animator->GetFloat("lift"));
+        EXPECT_EQ(direct.arm->transform()->LocalPosition(), posed.arm->transform()->LocalPosition());
+        EXPECT_EQ(direct.arm->transform()->LocalRotation(), posed.arm->transform()->LocalRotation());
+        EXPECT_EQ(direct.leg->LocalScale(), posed.leg->LocalScale());
+    }
+    EXPECT_EQ(direct.mesh->got, posed.mesh->got);
+    EXPECT_FALSE(direct.mesh->got.empty());
+}
+
 TEST_F(AnimatorTest, UnscaledAnimatorsRunWhileTheGameIsPaused) {
     Animator* game = Make("anim/controllers/popup", "game");
     Animator* screen = Make("anim/controllers/popup", "screen");
@@ -458,6 +560,25 @@ TEST_F(AnimatorTest, IKGoalsAreSetEachFrameThroughTheIKCallback) {
     EXPECT_FLOAT_EQ(a->GetIKPositionWeight(AvatarIKGoal::RightHand), 1.f);
     EXPECT_FLOAT_EQ(a->GetIKRotationWeight(AvatarIKGoal::LeftHand), 0.f);
     EXPECT_FLOAT_EQ(a->GetIKPositionWeight(AvatarIKGoal::LeftFoot), 0.f);
+}
+
+// Who hears the IK callback is worked out again only when the structure changes: a rig that
+// arrives later, or takes the place of one that left, must be called on the next frame.
+TEST_F(AnimatorTest, IKRigsThatComeAndGoAreSeenOnTheNextFrame) {
+    Animator* a = Make(Controller(R"({"layers": [{"name": "body", "states": [{"name": "s"}]}]})"));
+    Frames(2, 0.1f);
+    IKRig* rig = a->gameObject()->AddComponent<IKRig>();
+    Frames(2, 0.1f);
+    EXPECT_EQ(rig->log, (Strings{"ik 0", "ik 0"}));
+    GameObject* child = GameObject::Create("hand");
+    child->transform()->SetParent(a->transform());
+    IKRig* elsewhere = child->AddComponent<IKRig>();
+    Frames(1, 0.1f);
+    EXPECT_TRUE(elsewhere->log.empty()) << "the callback goes to the animator's own object";
+    engine->DestroyImmediate(rig);
+    IKRig* second = a->gameObject()->AddComponent<IKRig>();
+    Frames(1, 0.1f);
+    EXPECT_EQ(second->log, (Strings{"ik 0"})) << "the callback reaches the rig that took the old one's place";
 }
 
 TEST_F(AnimatorTest, LaterLayersBlendOverEarlierOnesByWeight) {

@@ -128,6 +128,34 @@ d -1 0 0 1
     EXPECT_EQ(m->blendShapes[1].deltaVertices[2], Vec3(0, 0, 1));
 }
 
+// Files written elsewhere separate words with tabs and other white space, end lines with CR LF and
+// may lack the last newline: all read as the plain file does, names keep their inner spaces.
+TEST(MeshFile, WhiteSpaceAndLineEndsOfOtherWritersReadTheSame) {
+    const std::string plain = "o big tile\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0.5 1\nf 1/1 2/1 3/1\n";
+    const char* variants[] = {
+        "o big tile\r\nv 0 0 0\r\nv 1 0 0\r\nv 0 1 0\r\nvt 0.5 1\r\nf 1/1 2/1 3/1\r\n",
+        "o \t big tile \r\nv\t0\t0\t0\nv 1 0 0 # right\n\v v 0 +1 0\f\n\fvt 0.5 1\n\nf 1/1 2/1 3/1",
+        "# header\n\no big tile  \nv 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0.5 1\nf 1/1 2/1 3/1\n\n\n",
+    };
+    std::string error;
+    const auto want = MeshFile::Parse(plain, "m", error);
+    ASSERT_TRUE(want) << error;
+    for (const char* text : variants) {
+        const auto got = MeshFile::Parse(text, "m", error);
+        ASSERT_TRUE(got) << error << " in " << text;
+        EXPECT_EQ(got->name, "big tile");
+        EXPECT_EQ(got->vertices, want->vertices);
+        EXPECT_EQ(got->uv, want->uv);
+        EXPECT_EQ(got->triangles, want->triangles);
+    }
+    EXPECT_EQ(MeshFile::Parse("v 0 0 0\r\nv 1 0\r\n", "m", error), nullptr);
+    EXPECT_EQ(error, "line 2: expected 3 numbers");
+    EXPECT_EQ(MeshFile::Parse("v 0 0 0\n\no \t\r\n", "m", error), nullptr);
+    EXPECT_EQ(error, "line 3: 'o' needs a name");
+    EXPECT_EQ(MeshFile::Parse("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3 4", "m", error), nullptr);
+    EXPECT_EQ(error, "line 4: bad position number in '4'") << "a last line without its newline";
+}
+
 TEST(MeshFile, FaultsNameTheLine) {
     struct Case {
         const char* text;
