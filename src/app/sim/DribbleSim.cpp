@@ -1,10 +1,13 @@
 #include "app/sim/DribbleSim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/common/DueEvents.h"
 #include "app/common/MatchProbe.h"
@@ -56,23 +59,33 @@ std::optional<float> NumberField(const engine::Component* c, const char* field) 
     return v.get<float>();
 }
 
-bool InBlockPool(engine::GameObject* obj, const std::vector<engine::GameObject*>& live) {
+// `sortedLive` in pointer order.
+bool InBlockPool(engine::GameObject* obj, const std::vector<engine::GameObject*>& sortedLive) {
     for (engine::Transform* t = obj->transform(); t; t = t->Parent())
-        for (engine::GameObject* b : live)
-            if (t->gameObject() == b) return true;
+        if (std::binary_search(sortedLive.begin(), sortedLive.end(), t->gameObject())) return true;
     return false;
 }
 
-std::vector<engine::GameObject*> LiveBlocks() {
-    pool::SpawnPool* blocks = pool::PoolManager::Pools().Find("block");
-    return blocks ? blocks->SpawnedInstances() : std::vector<engine::GameObject*>{};
+// The bot reads the course every frame: the lists it reads go into buffers kept between frames.
+const std::vector<engine::GameObject*>& LiveBlocks() {
+    thread_local std::vector<engine::GameObject*> live;
+    if (pool::SpawnPool* blocks = pool::PoolManager::Pools().Find("block"))
+        blocks->SpawnedInstances(live);
+    else
+        live.clear();
+    return live;
 }
 
 // The side boundaries beside the ball: the course's own "Block" colliders outside the block pool.
 float HalfWidthAt(float z, const std::vector<engine::GameObject*>& live) {
+    thread_local std::vector<engine::GameObject*> tagged, sortedLive;
+    sortedLive.assign(live.begin(), live.end());
+    std::sort(sortedLive.begin(), sortedLive.end());
+    static const std::string kBlockTag = "Block";
+    engine::Engine::Current().FindGameObjectsWithTag(kBlockTag, tagged);
     float half = 0;
-    for (engine::GameObject* g : engine::Engine::Current().FindGameObjectsWithTag("Block")) {
-        if (!g->ActiveInHierarchy() || InBlockPool(g, live)) continue;
+    for (engine::GameObject* g : tagged) {
+        if (!g->ActiveInHierarchy() || InBlockPool(g, sortedLive)) continue;
         auto* col = g->GetComponent<physics::Collider>();
         if (!col) continue;
         const engine::Bounds b = col->WorldBounds();
@@ -230,12 +243,14 @@ std::optional<RunView> ReadRunView() {
     v.side = NumberField(manager, "dir").value_or(0);
     v.sideSpeed = NumberField(manager, "sideSpeed").value_or(1);
     v.forward = NumberField(manager, "forwardSpeed").value_or(1.5f);
-    const std::vector<engine::GameObject*> live = LiveBlocks();
+    const std::vector<engine::GameObject*>& live = LiveBlocks();
     v.halfWidth = HalfWidthAt(p.z, live);
+    thread_local std::vector<physics::Collider*> colliders;
     for (engine::GameObject* block : live) {
         if (!block->ActiveInHierarchy()) continue;
         const engine::Component* sweep = ComponentNamed(block, "PingpongBlockAnim");
-        for (physics::Collider* col : block->GetComponentsInChildren<physics::Collider>()) {
+        block->GetComponentsInChildren<physics::Collider>(colliders);
+        for (physics::Collider* col : colliders) {
             if (!col->gameObject()->CompareTag("Block")) continue;
             const engine::Bounds b = col->WorldBounds();
             // Rows far behind the ball are of no interest.

@@ -12,34 +12,6 @@
 
 namespace {
 
-// What a camera's planes are made of besides its transform.
-struct Lens {
-    bool orthographic = false;
-    float fieldOfView = 0, orthographicSize = 0, nearClipPlane = 0, farClipPlane = 0, aspect = 0;
-
-    static Lens Of(const engine::Camera& cam) {
-        Lens l;
-        l.orthographic = cam.orthographic;
-        l.fieldOfView = cam.fieldOfView;
-        l.orthographicSize = cam.orthographicSize;
-        l.nearClipPlane = cam.nearClipPlane;
-        l.farClipPlane = cam.farClipPlane;
-        l.aspect = cam.Aspect();
-        return l;
-    }
-    // To the bit, as the planes would come out the same.
-    bool Same(const Lens& o) const {
-        return orthographic == o.orthographic && Bits(fieldOfView) == Bits(o.fieldOfView) &&
-               Bits(orthographicSize) == Bits(o.orthographicSize) && Bits(nearClipPlane) == Bits(o.nearClipPlane) &&
-               Bits(farClipPlane) == Bits(o.farClipPlane) && Bits(aspect) == Bits(o.aspect);
-    }
-    static uint32_t Bits(float f) {
-        uint32_t u;
-        std::memcpy(&u, &f, sizeof u);
-        return u;
-    }
-};
-
 struct DribbleViewCache {
     uint64_t engineId = 0;
     int64_t frame = -1;
@@ -52,7 +24,8 @@ struct DribbleViewCache {
     // (its world version unchanged) with the same lens, the planes are those again.
     const engine::Camera* camera = nullptr;
     uint64_t cameraVersion = 0;
-    Lens lens;
+    DribbleCameraView::SlidingPlanes::Lens lens;
+    DribbleCameraView::SlidingPlanes planes;
 };
 
 DribbleViewCache g_view;
@@ -66,11 +39,12 @@ DribbleViewCache g_view;
         cache.camera = nullptr;
         return;
     }
-    const Lens lens = Lens::Of(*cam);
+    const auto lens = DribbleCameraView::SlidingPlanes::Lens::Of(*cam);
     const engine::Transform* t = cam->transform();
     if (cam == cache.camera && t->WorldVersion() == cache.cameraVersion && lens.Same(cache.lens)) return;
-    const engine::FrustumTest next(cam->CalculateFrustumPlanes());
-    if (!next.SameNormals(cache.view)) ++cache.normalsEpoch;
+    bool normalsKept = false;
+    const engine::FrustumTest next(cache.planes.Of(*cam, normalsKept));
+    if (!normalsKept && !next.SameNormals(cache.view)) ++cache.normalsEpoch;
     cache.view = next;
     cache.camera = cam;
     // Read after the planes: working out the camera's position leaves its transform clean, so any
@@ -128,6 +102,75 @@ bool CachedBounds::SeenOn(const engine::Renderer* render) const {
         _sumsEpoch = view.normalsEpoch;
     }
     return view.view.SeesSums(_sums);
+}
+
+SlidingPlanes::Lens SlidingPlanes::Lens::Of(const engine::Camera& cam) {
+    Lens l;
+    l.orthographic = cam.orthographic;
+    l.fieldOfView = cam.fieldOfView;
+    l.orthographicSize = cam.orthographicSize;
+    l.nearClipPlane = cam.nearClipPlane;
+    l.farClipPlane = cam.farClipPlane;
+    l.aspect = cam.Aspect();
+    return l;
+}
+
+bool SlidingPlanes::Lens::Same(const Lens& o) const {
+    auto bits = [](float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    };
+    return orthographic == o.orthographic && bits(fieldOfView) == bits(o.fieldOfView) &&
+           bits(orthographicSize) == bits(o.orthographicSize) && bits(nearClipPlane) == bits(o.nearClipPlane) &&
+           bits(farClipPlane) == bits(o.farClipPlane) && bits(aspect) == bits(o.aspect);
+}
+
+// A world rotation is made from the local rotations up the chain alone: the same chain with the
+// same rotations gives the same bits.
+bool SlidingPlanes::SameChain(const engine::Transform* t) const {
+    int n = 0;
+    for (; t; t = t->Parent(), ++n) {
+        if (n >= _chain || t != _chainOf[n]) return false;
+        const engine::Quat& q = t->LocalRotation();
+        if (std::memcmp(&q, &_chainRotation[n], sizeof q) != 0) return false;
+    }
+    return n == _chain;
+}
+
+void SlidingPlanes::TakeChain(const engine::Transform* t) {
+    int n = 0;
+    for (const engine::Transform* p = t; p; p = p->Parent(), ++n) {
+        if (n >= kMaxChain) {
+            _chain = 0;  // too deep to keep: worked out in full every time
+            return;
+        }
+        _chainOf[n] = p;
+        _chainRotation[n] = p->LocalRotation();
+    }
+    _chain = n;
+}
+
+const engine::FrustumPlanes& SlidingPlanes::Of(const engine::Camera& cam, bool& normalsKept) {
+    const Lens lens = Lens::Of(cam);
+    const engine::Transform* t = cam.transform();
+    // Only a perspective camera's side planes all pass through the eye.
+    if (&cam == _camera && _chain > 0 && !lens.orthographic && lens.Same(_lens) && SameChain(t)) {
+        // As the camera makes them: Plane(normal, point) keeps -dot(normal, point).
+        const engine::Vec3 eye = t->Position();
+        for (int i = 0; i < 4; ++i) _planes[i].distance = -glm::dot(_planes[i].normal, eye);
+        _planes[4].distance = -glm::dot(_planes[4].normal, eye + _forward * lens.nearClipPlane);
+        _planes[5].distance = -glm::dot(_planes[5].normal, eye + _forward * lens.farClipPlane);
+        normalsKept = true;
+        return _planes;
+    }
+    _planes = cam.CalculateFrustumPlanes();
+    _camera = &cam;
+    _lens = lens;
+    _forward = t->Rotation() * engine::Vec3(0, 0, 1);
+    TakeChain(t);
+    normalsKept = false;
+    return _planes;
 }
 
 }  // namespace DribbleCameraView

@@ -4,10 +4,12 @@
 // shared by all of them.
 #include <cstdint>
 
+#include "platform/engine/Math.h"
 #include "platform/scene/Bounds.h"
 #include "platform/scene/Frustum.h"
 
 namespace engine {
+class Camera;
 class Renderer;
 class Transform;
 }
@@ -39,6 +41,39 @@ class CachedBounds {
     // The world box's share of the frustum test, for the normals of `_sumsEpoch` (0: none yet).
     mutable uint64_t _sumsEpoch = 0;
     mutable engine::FrustumTest::Sums _sums;
+};
+
+// A camera's frustum planes frame after frame. The follow camera slides along the course without
+// turning: while it is the same camera, with the same lens, and it and its parents keep their
+// rotations, the normals are the ones worked out before and only the planes' distances are made
+// again, from the same normals and points and in the same way as the camera makes them, so the
+// planes come out the same to the bit.
+class SlidingPlanes {
+  public:
+    // The planes of `cam` as it stands now; `normalsKept` tells whether their normals are those of
+    // the last call's planes.
+    const engine::FrustumPlanes& Of(const engine::Camera& cam, bool& normalsKept);
+
+    // What a camera's planes are made of besides its pose.
+    struct Lens {
+        bool orthographic = false;
+        float fieldOfView = 0, orthographicSize = 0, nearClipPlane = 0, farClipPlane = 0, aspect = 0;
+        static Lens Of(const engine::Camera& cam);
+        bool Same(const Lens& o) const;  // to the bit
+    };
+
+  private:
+    static constexpr int kMaxChain = 8;
+    bool SameChain(const engine::Transform* t) const;
+    void TakeChain(const engine::Transform* t);
+
+    const engine::Camera* _camera = nullptr;
+    Lens _lens;
+    int _chain = 0;  // rotations kept from the camera up (0: none, nothing to slide from)
+    const engine::Transform* _chainOf[kMaxChain] = {};
+    engine::Quat _chainRotation[kMaxChain];
+    engine::Vec3 _forward{0};
+    engine::FrustumPlanes _planes;
 };
 
 }  // namespace DribbleCameraView

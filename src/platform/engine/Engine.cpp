@@ -346,16 +346,21 @@ GameObject* Engine::FindWithTag(const std::string& tag) const {
 
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
+    FindGameObjectsWithTag(tag, out);
+    return out;
+}
+
+void Engine::FindGameObjectsWithTag(const std::string& tag, std::vector<GameObject*>& out) const {
+    out.clear();
     if (tag != "Untagged") {
         auto found = _tagged.find(tag);
         if (found != _tagged.end())
             for (GameObject* o : found->second)
                 if (!o->_destroyRequested && o->ActiveInHierarchy()) out.push_back(o);
-        return out;
+        return;
     }
     for (auto& o : _objects)
         if (o && !o->_destroyRequested && o->ActiveInHierarchy() && o->Tag() == tag) out.push_back(o.get());
-    return out;
 }
 
 // ---------------------------------------------------------------- frame loop

@@ -68,6 +68,8 @@ class Engine {
     GameObject* Find(const std::string& nameOrPath) const;
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    // The same into `out` (cleared first), for callers that ask every frame and keep the buffer.
+    void FindGameObjectsWithTag(const std::string& tag, std::vector<GameObject*>& out) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (auto* t : ComponentsOfType<T>())

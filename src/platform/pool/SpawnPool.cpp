@@ -283,11 +283,16 @@ int SpawnPool::DespawnedCount() const {
 }
 
 std::vector<GameObject*> SpawnPool::SpawnedInstances() const {
-    PruneAll();
     std::vector<GameObject*> out;
+    SpawnedInstances(out);
+    return out;
+}
+
+void SpawnPool::SpawnedInstances(std::vector<GameObject*>& out) const {
+    PruneAll();
+    out.clear();
     for (auto& e : _entries)
         for (int64_t id : e->live) out.push_back(_instances.at(id).object.Get());
-    return out;
 }
 
 }  // namespace pool

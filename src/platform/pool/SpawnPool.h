@@ -65,6 +65,8 @@ class SpawnPool : public engine::Component {
     int SpawnedCount() const;
     int DespawnedCount() const;
     std::vector<engine::GameObject*> SpawnedInstances() const;
+    // The same into `out` (cleared first), for callers that ask every frame and keep the buffer.
+    void SpawnedInstances(std::vector<engine::GameObject*>& out) const;
 
     void Awake() override;
     void Update() override;
