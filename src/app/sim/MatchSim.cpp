@@ -25,7 +25,6 @@
 #include "game/match/DataClass.h"
 #include "game/match/GameControl.h"
 #include "game/match/GameData.h"
-#include "platform/audio/AudioClips.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessDriver.h"
 #include "platform/engine/Paths.h"
@@ -268,9 +267,6 @@ MatchRecord PlayMatch(const MatchSetup& s) {
     MatchRecord rec;
     RecordSetup(s, rec);
 
-    // The simulator plays through the timing mixer, which needs a clip's length, never its samples:
-    // decoding every sound of the match was a tenth of its start.
-    engine::AudioClips::SetKeepSamples(false);
     std::unique_ptr<engine::Engine> eng = StartToLoading(s.dataDir, s.seed, s.frameTime);
     engine::Engine& e = *eng;
 

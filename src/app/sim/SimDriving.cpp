@@ -10,6 +10,7 @@
 #include "game/match/BridgeButtons.h"
 #include "game/match/GameData.h"
 #include "game/persistence/KvFileManager.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/engine/Paths.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -111,6 +112,9 @@ std::unique_ptr<engine::Engine> StartToLoading(const std::string& dataDir, uint3
     // by record name, so without this a second match in one process (the balance runs, the
     // benchmarks) played on with the profile the first one left: its coins, wins and free plays.
     kv::KvFileManager::ClearCache();
+    // The simulator plays through the timing mixer, which needs a clip's length, never its samples:
+    // decoding every sound of a match was a tenth of its start.
+    engine::AudioClips::SetKeepSamples(false);
     GameData::ResetAll();
     std::unique_ptr<engine::Engine> eng = app::StartGame();
     engine::Random::InitState(seed);
