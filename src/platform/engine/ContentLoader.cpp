@@ -23,11 +23,13 @@ struct FileScope {
 
     GameObject* Resolve(const std::string& path) const {
         const size_t slash = path.find('/');
-        const std::string first = path.substr(0, slash);
+        const std::string_view first = std::string_view(path).substr(0, slash);
+        std::string rest;  // made once, for the first root of that name
         for (auto& [name, go] : roots) {
             if (name != first || !go->Alive()) continue;
             if (slash == std::string::npos) return go;
-            if (Transform* t = go->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+            if (rest.empty()) rest = path.substr(slash + 1);
+            if (Transform* t = go->transform()->Find(rest)) return t->gameObject();
         }
         return nullptr;
     }
@@ -160,15 +162,25 @@ public:
         LoadContext ctx;
         ctx.resolveObject = [&current](const std::string& p) { return current->Resolve(p); };
         ctx.resolveId = _resolveId;
+        // The jobs come a component's fields at a time, so the file, object and type names are
+        // copied in only when they change; no codec writes to its context's place.
+        const std::string* object = nullptr;
+        const std::string* type = nullptr;
+        bool first = true;
         for (auto& job : _jobs) {
             if (!job.component->Alive()) continue;
+            if (first || job.scope != current) ctx.where.file = job.scope->file;
             current = job.scope;
-            ctx.where.file = job.scope->file;
-            if (job.object)
-                ctx.where.object = *job.object;
-            else
-                ctx.where.object.clear();
-            ctx.where.component = *job.type;
+            if (first || job.object != object) {
+                if (job.object)
+                    ctx.where.object = *job.object;
+                else
+                    ctx.where.object.clear();
+                object = job.object;
+            }
+            if (first || job.type != type) ctx.where.component = *job.type;
+            type = job.type;
+            first = false;
             ctx.where.field = *job.fieldName;
             job.field->read(*job.component, *job.value, ctx);
         }
