@@ -23,11 +23,13 @@ struct FileScope {
 
     GameObject* Resolve(const std::string& path) const {
         const size_t slash = path.find('/');
-        const std::string first = path.substr(0, slash);
+        const std::string_view first = std::string_view(path).substr(0, slash);
+        std::string rest;  // made once, for the first root of that name
         for (auto& [name, go] : roots) {
             if (name != first || !go->Alive()) continue;
             if (slash == std::string::npos) return go;
-            if (Transform* t = go->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+            if (rest.empty()) rest = path.substr(slash + 1);
+            if (Transform* t = go->transform()->Find(rest)) return t->gameObject();
         }
         return nullptr;
     }
@@ -54,6 +56,53 @@ struct FieldJob {
     const std::string* fieldName;  // the key of the value
 };
 
+// The keys of one object, found in a single walk over its members: an object has a handful of
+// keys, and looking each of the ten up in the JSON's map (and then checking every member against
+// the known names) compared the same strings over and over in every scene load and template copy.
+struct ObjectKeys {
+    const json* name = nullptr;
+    const json* tag = nullptr;
+    const json* layer = nullptr;
+    const json* active = nullptr;
+    const json* position = nullptr;
+    const json* rotation = nullptr;
+    const json* scale = nullptr;
+    const json* components = nullptr;
+    const json* children = nullptr;
+    const json* templ = nullptr;
+    const std::string* unknown = nullptr;  // the first key that is none of these, in the map's order
+
+    void Scan(const json& o) {
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            const std::string& key = it.key();
+            const json* value = &it.value();
+            const json** slot = SlotOf(key);
+            if (slot)
+                *slot = value;
+            else if (!unknown)
+                unknown = &key;
+        }
+    }
+
+private:
+    const json** SlotOf(std::string_view key) {
+        switch (key.size()) {
+            case 3: return key == "tag" ? &tag : nullptr;
+            case 4: return key == "name" ? &name : nullptr;
+            case 5: return key == "layer" ? &layer : key == "scale" ? &scale : nullptr;
+            case 6: return key == "active" ? &active : nullptr;
+            case 8:
+                return key == "position"   ? &position
+                       : key == "rotation" ? &rotation
+                       : key == "children" ? &children
+                       : key == "template" ? &templ
+                                           : nullptr;
+            case 10: return key == "components" ? &components : nullptr;
+            default: return nullptr;
+        }
+    }
+};
+
 class Builder {
 public:
     Builder(Scene* scene, std::function<GameObject*(int64_t)> resolveId = nullptr)
@@ -64,9 +113,9 @@ public:
         // The object's place in the file, spelled out only when something goes wrong: most objects
         // load without fault and copying the names for each one showed up in every load.
         const bool isObject = o.is_object();
-        const json* nameJson = nullptr;
-        if (isObject)
-            if (auto n = o.find("name"); n != o.end()) nameJson = &*n;
+        ObjectKeys keys;
+        if (isObject) keys.Scan(o);
+        const json* nameJson = keys.name;
         const std::string* objectName = nullptr;
         if (nameJson) {
             // As json::value does: a name that is not a string is a type fault of the JSON itself.
@@ -77,8 +126,8 @@ public:
         if (!isObject) ThrowContentError(where.Make(), "an object must be a JSON object");
         if (depth > 64) ThrowContentError(where.Make(), "objects nested too deeply (or a template includes itself)");
         GameObject* go = nullptr;
-        const auto templ = o.find("template");
-        const bool isInstance = templ != o.end();
+        const json* templ = keys.templ;
+        const bool isInstance = templ != nullptr;
         if (isInstance) {
             if (!templ->is_string()) ThrowContentError(where.Make(), "'template' must be a path");
             const std::string& path = templ->get_ref<const std::string&>();
@@ -88,19 +137,19 @@ public:
             _scopes.push_back(inner);
             go = Build(*tj, inner, parent, true, depth + 1);
             _keep.push_back(tj);
-            ApplyObjectHeader(go, o, where, /*isTemplateOverride=*/true);
+            ApplyObjectHeader(go, keys, where, /*isTemplateOverride=*/true);
         } else {
             go = Engine::Current().CreateObject(objectName ? *objectName : std::string("GameObject"), _scene);
             _created.push_back(go);
             if (parent) go->transform()->SetParent(parent, false);
-            ApplyObjectHeader(go, o, where, false);
+            ApplyObjectHeader(go, keys, where, false);
         }
         if (isRoot) scope->roots.emplace_back(objectName ? *objectName : go->Name(), go);
-        if (auto comps = o.find("components"); comps != o.end()) {
+        if (const json* comps = keys.components) {
             if (!comps->is_array()) ThrowContentError(where.Make(), "'components' must be a list");
             for (const json& cj : *comps) AddComponent(go, cj, scope.get(), where, isInstance);
         }
-        if (auto children = o.find("children"); children != o.end()) {
+        if (const json* children = keys.children) {
             if (!children->is_array()) ThrowContentError(where.Make(), "'children' must be a list");
             for (const json& ch : *children) Build(ch, scope, go->transform(), false, depth + 1);
         }
@@ -113,15 +162,25 @@ public:
         LoadContext ctx;
         ctx.resolveObject = [&current](const std::string& p) { return current->Resolve(p); };
         ctx.resolveId = _resolveId;
+        // The jobs come a component's fields at a time, so the file, object and type names are
+        // copied in only when they change; no codec writes to its context's place.
+        const std::string* object = nullptr;
+        const std::string* type = nullptr;
+        bool first = true;
         for (auto& job : _jobs) {
             if (!job.component->Alive()) continue;
+            if (first || job.scope != current) ctx.where.file = job.scope->file;
             current = job.scope;
-            ctx.where.file = job.scope->file;
-            if (job.object)
-                ctx.where.object = *job.object;
-            else
-                ctx.where.object.clear();
-            ctx.where.component = *job.type;
+            if (first || job.object != object) {
+                if (job.object)
+                    ctx.where.object = *job.object;
+                else
+                    ctx.where.object.clear();
+                object = job.object;
+            }
+            if (first || job.type != type) ctx.where.component = *job.type;
+            type = job.type;
+            first = false;
             ctx.where.field = *job.fieldName;
             job.field->read(*job.component, *job.value, ctx);
         }
@@ -169,26 +228,18 @@ private:
         ReadFloats(out, 3, j, ctx);
     }
 
-    void ApplyObjectHeader(GameObject* go, const json& o, const ObjectWhere& where, bool isOverride) {
-        // Views compare lengths first, so most keys are told apart without reading them.
-        static constexpr std::string_view known[] = {"name",  "tag",        "layer",    "active",  "position",
-                                                     "rotation", "scale", "components", "children", "template"};
-        for (auto it = o.begin(); it != o.end(); ++it) {
-            const std::string_view key = it.key();
-            bool ok = false;
-            for (std::string_view k : known) ok = ok || key == k;
-            if (!ok) ThrowContentError(where.Make(), "unknown key '" + it.key() + "'");
-        }
+    void ApplyObjectHeader(GameObject* go, const ObjectKeys& keys, const ObjectWhere& where, bool isOverride) {
+        if (keys.unknown) ThrowContentError(where.Make(), "unknown key '" + *keys.unknown + "'");
         if (isOverride)
-            if (auto n = o.find("name"); n != o.end()) {
+            if (const json* n = keys.name) {
                 if (!n->is_string()) ThrowContentError(where.Make(), "'name' must be a string");
                 go->SetName(n->get<std::string>());
             }
-        if (auto tag = o.find("tag"); tag != o.end()) {
+        if (const json* tag = keys.tag) {
             if (!tag->is_string()) ThrowContentError(where.Make(), "'tag' must be a string");
             go->SetTag(tag->get<std::string>());
         }
-        if (auto lj = o.find("layer"); lj != o.end()) {
+        if (const json* lj = keys.layer) {
             const json& l = *lj;
             int layer = -1;
             if (l.is_number_integer()) layer = l.get<int>();
@@ -197,22 +248,22 @@ private:
             go->SetLayer(layer);
         }
         Transform* t = go->transform();
-        if (auto pj = o.find("position"); pj != o.end()) {
+        if (const json* pj = keys.position) {
             Vec3 p;
             ReadTriple(&p.x, *pj, where);
             t->SetLocalPosition(p);
         }
-        if (auto rj = o.find("rotation"); rj != o.end()) {
+        if (const json* rj = keys.rotation) {
             Vec3 e;
             ReadTriple(&e.x, *rj, where);
             t->SetLocalRotation(EulerToQuat(e));
         }
-        if (auto sj = o.find("scale"); sj != o.end()) {
+        if (const json* sj = keys.scale) {
             Vec3 sc;
             ReadTriple(&sc.x, *sj, where);
             t->SetLocalScale(sc);
         }
-        if (auto a = o.find("active"); a != o.end()) {
+        if (const json* a = keys.active) {
             if (!a->is_boolean()) ThrowContentError(where.Make(), "'active' must be true or false");
             go->SetActive(a->get<bool>());
         }

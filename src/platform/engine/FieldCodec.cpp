@@ -43,15 +43,19 @@ void FieldCodec<TemplateRef>::Read(TemplateRef& out, const nlohmann::json& j, Lo
 
 GameObject* ReadObjectRef(const nlohmann::json& j, LoadContext& ctx) {
     if (j.is_null()) return nullptr;
-    if (j.is_object() && j.contains("object") && j["object"].is_string()) {
-        const std::string path = j["object"].get<std::string>();
-        GameObject* go = ctx.resolveObject ? ctx.resolveObject(path) : nullptr;
-        if (!go) ctx.Fail("no object at '" + path + "'");
-        return go;
-    }
-    if (j.is_object() && j.contains("id") && j["id"].is_number_integer()) {
-        GameObject* go = ctx.resolveId ? ctx.resolveId(j["id"].get<int64_t>()) : nullptr;
-        return go;  // an outside object that is gone by now reads as none
+    // One lookup per key and the path read in place: references are among the most common fields
+    // of every template copy.
+    if (j.is_object()) {
+        if (auto o = j.find("object"); o != j.end() && o->is_string()) {
+            const std::string& path = o->get_ref<const std::string&>();
+            GameObject* go = ctx.resolveObject ? ctx.resolveObject(path) : nullptr;
+            if (!go) ctx.Fail("no object at '" + path + "'");
+            return go;
+        }
+        if (auto id = j.find("id"); id != j.end() && id->is_number_integer()) {
+            GameObject* go = ctx.resolveId ? ctx.resolveId(id->get<int64_t>()) : nullptr;
+            return go;  // an outside object that is gone by now reads as none
+        }
     }
     ctx.Fail("expected {\"object\": \"path\"} or null");
 }

@@ -119,6 +119,10 @@ TEST_F(ContentLoader, ErrorsNameFileObjectComponentAndField) {
          "scenes/test.json: object 'A': component 'Mover': field 'offset': expected a list of 3 numbers"},
         {R"({"objects": [{"name": "A", "layer": "Nowhere"}]})", "scenes/test.json: object 'A': unknown layer \"Nowhere\""},
         {R"({"objects": [{"name": "A", "colour": 1}]})", "scenes/test.json: object 'A': unknown key 'colour'"},
+        // Keys match exactly (the length of a known one is not enough); the first stray one is named.
+        {R"({"objects": [{"name": "A", "zoom": 1, "Scale": [1, 1, 1]}]})", "scenes/test.json: object 'A': unknown key 'Scale'"},
+        {R"({"objects": [{"name": "A", "template": 5}]})", "scenes/test.json: object 'A': 'template' must be a path"},
+        {R"({"objects": [{"name": "A", "children": {"name": "B"}}]})", "scenes/test.json: object 'A': 'children' must be a list"},
         {R"({"objects": [{"name": "A", "template": "templates/missing"}]})",
          "scenes/test.json: object 'A': template 'templates/missing': templates/missing.json: file not found"},
         {R"({"things": []})", "scenes/test.json: a scene needs an \"objects\" list"},
