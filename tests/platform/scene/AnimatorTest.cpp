@@ -117,6 +117,23 @@ class AnimatorTest : public testsupport::EngineTest {
         a->SetController(std::move(c));
         return a;
     }
+
+    // An animator with a "Head" under it (a mesh that notes the blend shapes it is handed) and an
+    // "Arm" turned by hand, for comparing the direct and the posed ways of writing a clip.
+    struct Rig {
+        Animator* animator;
+        GameObject* arm;
+        NamedMesh* mesh;
+    };
+    Rig MakeRig(const std::string& controller) {
+        Animator* a = Make(Controller(controller.c_str()));
+        GameObject* head = GameObject::Create("Head");
+        head->transform()->SetParent(a->transform());
+        GameObject* arm = GameObject::Create("Arm");
+        arm->transform()->SetParent(a->transform());
+        arm->transform()->SetLocalEulerAngles(Vec3(20, 10, 0));
+        return Rig{a, arm, head->AddComponent<NamedMesh>()};
+    }
     Receiver* receiver = nullptr;
 };
 
@@ -405,33 +422,20 @@ TEST_F(AnimatorTest, ALoneClipWritesWhatItsPoseWould) {
     const std::string lone = "{" + params + R"(, "states": [{"name": "s", "clip": )" + clip + "}]}";
     const std::string layered = "{" + params + R"(, "layers": [{"states": [{"name": "s", "clip": )" + clip +
                                 R"(}]}, {"name": "idle", "weight": 0, "states": [{"name": "none"}]}]})";
-    struct Rig {
-        Animator* animator;
-        Transform* arm;
-        NamedMesh* mesh;
-    };
-    auto make = [&](const std::string& text) {
-        Animator* a = Make(Controller(text.c_str()));
-        GameObject* head = GameObject::Create("Head");
-        head->transform()->SetParent(a->transform());
-        GameObject* arm = GameObject::Create("Arm");
-        arm->transform()->SetParent(a->transform());
-        arm->transform()->SetLocalEulerAngles(Vec3(20, 10, 0));
-        return Rig{a, arm->transform(), head->AddComponent<NamedMesh>()};
-    };
-    Rig direct = make(lone), posed = make(layered);
+    Rig direct = MakeRig(lone), posed = MakeRig(layered);
     for (int step = 0; step < 8; ++step) {
         if (step == 5)
-            for (Rig* r : {&direct, &posed}) r->arm->SetLocalEulerAngles(Vec3(-35, 60, 5));
+            for (Rig* r : {&direct, &posed}) r->arm->transform()->SetLocalEulerAngles(Vec3(-35, 60, 5));
         for (Rig* r : {&direct, &posed}) r->animator->Step(0.25f);
         SCOPED_TRACE("step " + std::to_string(step));
         EXPECT_EQ(direct.animator->GetFloat("lift"), posed.animator->GetFloat("lift"));
-        EXPECT_EQ(direct.arm->LocalPosition(), posed.arm->LocalPosition());
-        EXPECT_EQ(direct.arm->LocalRotation(), posed.arm->LocalRotation());
+        EXPECT_EQ(direct.arm->transform()->LocalPosition(), posed.arm->transform()->LocalPosition());
+        EXPECT_EQ(direct.arm->transform()->LocalRotation(), posed.arm->transform()->LocalRotation());
         EXPECT_EQ(direct.animator->GetBlendShapeWeight("smile"), posed.animator->GetBlendShapeWeight("smile"));
     }
-    EXPECT_NEAR(direct.arm->LocalEulerAngles().x, 325.f, 1e-3f) << "the arm's own turn stays where no curve is";
-    EXPECT_NEAR(direct.arm->LocalEulerAngles().z, 80.f, 1e-3f);
+    const Transform* arm = direct.arm->transform();
+    EXPECT_NEAR(arm->LocalEulerAngles().x, 325.f, 1e-3f) << "the arm's own turn stays where no curve is";
+    EXPECT_NEAR(arm->LocalEulerAngles().z, 80.f, 1e-3f);
     ASSERT_EQ(direct.mesh->got.size(), 16u);
     EXPECT_EQ(direct.mesh->got, posed.mesh->got);
 }
@@ -454,24 +458,14 @@ TEST_F(AnimatorTest, ALoneLayersCrossFadeWritesWhatItsPosesWould) {
     const std::string lone = "{" + params + ", " + states + "}";
     const std::string layered = "{" + params + R"(, "layers": [{)" + states +
                                 R"(}, {"name": "idle", "weight": 0, "states": [{"name": "none"}]}]})";
-    struct Rig {
-        Animator* animator;
-        GameObject* arm;
-        Transform* leg;
-        NamedMesh* mesh;
-    };
-    auto make = [&](const std::string& text) {
-        Animator* a = Make(Controller(text.c_str()));
-        GameObject* head = GameObject::Create("Head");
-        head->transform()->SetParent(a->transform());
-        GameObject* arm = GameObject::Create("Arm");
-        arm->transform()->SetParent(a->transform());
-        arm->transform()->SetLocalEulerAngles(Vec3(20, 10, 0));
+    Rig direct = MakeRig(lone), posed = MakeRig(layered);
+    const auto legOf = [](const Rig& r) {
         GameObject* leg = GameObject::Create("Leg");
-        leg->transform()->SetParent(a->transform());
-        return Rig{a, arm, leg->transform(), head->AddComponent<NamedMesh>()};
+        leg->transform()->SetParent(r.animator->transform());
+        return leg->transform();
     };
-    Rig direct = make(lone), posed = make(layered);
+    Transform* directLeg = legOf(direct);
+    Transform* posedLeg = legOf(posed);
     for (int step = 0; step < 32; ++step) {
         for (Rig* r : {&direct, &posed}) {
             if (step == 2) r->animator->CrossFadeInFixedTime("b", 1.f);
@@ -488,7 +482,7 @@ TEST_F(AnimatorTest, ALoneLayersCrossFadeWritesWhatItsPosesWould) {
         EXPECT_EQ(direct.animator->GetFloat("lift"), posed.animator->GetFloat("lift"));
         EXPECT_EQ(direct.arm->transform()->LocalPosition(), posed.arm->transform()->LocalPosition());
         EXPECT_EQ(direct.arm->transform()->LocalRotation(), posed.arm->transform()->LocalRotation());
-        EXPECT_EQ(direct.leg->LocalScale(), posed.leg->LocalScale());
+        EXPECT_EQ(directLeg->LocalScale(), posedLeg->LocalScale());
     }
     EXPECT_EQ(direct.mesh->got, posed.mesh->got);
     EXPECT_FALSE(direct.mesh->got.empty());
