@@ -1,7 +1,6 @@
 #include "game/dribble/DribbleCameraView.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -116,14 +115,10 @@ SlidingPlanes::Lens SlidingPlanes::Lens::Of(const engine::Camera& cam) {
 }
 
 bool SlidingPlanes::Lens::Same(const Lens& o) const {
-    auto bits = [](float f) {
-        uint32_t u;
-        std::memcpy(&u, &f, sizeof u);
-        return u;
-    };
-    return orthographic == o.orthographic && bits(fieldOfView) == bits(o.fieldOfView) &&
-           bits(orthographicSize) == bits(o.orthographicSize) && bits(nearClipPlane) == bits(o.nearClipPlane) &&
-           bits(farClipPlane) == bits(o.farClipPlane) && bits(aspect) == bits(o.aspect);
+    using engine::SameBits;
+    return orthographic == o.orthographic && SameBits(fieldOfView, o.fieldOfView) &&
+           SameBits(orthographicSize, o.orthographicSize) && SameBits(nearClipPlane, o.nearClipPlane) &&
+           SameBits(farClipPlane, o.farClipPlane) && SameBits(aspect, o.aspect);
 }
 
 // A world rotation is made from the local rotations up the chain alone: the same chain with the
@@ -132,8 +127,7 @@ bool SlidingPlanes::SameChain(const engine::Transform* t) const {
     int n = 0;
     for (; t; t = t->Parent(), ++n) {
         if (n >= _chain || t != _chainOf[n]) return false;
-        const engine::Quat& q = t->LocalRotation();
-        if (std::memcmp(&q, &_chainRotation[n], sizeof q) != 0) return false;
+        if (!engine::SameBits(t->LocalRotation(), _chainRotation[n])) return false;
     }
     return n == _chain;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Vector, quaternion and colour types of the engine. Coordinates: x right, y up, z forward;
 // rotations are quaternions; Euler angles are degrees applied roll (z), pitch (x), then yaw (y).
+#include <cstring>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -55,5 +56,12 @@ Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float s
                 float maxSpeed = 1e30f);
 Quat Slerp(const Quat& a, const Quat& b, float t);
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
+
+// Whether two plain values hold the same bits: a cache that must give back exactly what a full
+// computation would is only valid for bit-identical inputs (== takes -0 for 0 and never matches NaN).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 }  // namespace engine

@@ -1,22 +1,14 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
-#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/GameObject.h"
 
 namespace engine {
-namespace {
 
 // Animations and followers write the same pose frame after frame; only a real change (to the bit:
-// a zero of the other sign is a change) makes the world matrices below go stale.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-}  // namespace
+// a zero of the other sign is a change, SameBits) makes the world matrices below go stale.
 
 void Transform::MarkDirty() {
     if (_dirty) return;  // children of a dirty transform are dirty already

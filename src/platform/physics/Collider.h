@@ -4,7 +4,6 @@
 // A collider without a body is static: it follows its transform when that is moved. Triggers report
 // overlaps and never push.
 #include <cstdint>
-#include <cstring>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -70,8 +69,6 @@ protected:
     // Whether the inputs are bit for bit those GetShapeInputs gave as `kept`. The sync asks this of
     // every collider in every step, so it compares the fields in place instead of filling a copy.
     virtual bool SameShapeInputs(const ShapeInputs& /*kept*/) const { return false; }
-    static bool SameBits(const engine::Vec3& a, const engine::Vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-    static bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
     // The kinds the sync knows, to compare their fields without a virtual call per collider and step.
     enum class Kind : uint8_t { Other, Box, Sphere, Capsule };
@@ -114,7 +111,7 @@ public:
         return true;
     }
     bool SameShapeInputs(const ShapeInputs& kept) const override {
-        return SameBits(center, kept.center) && SameBits(size, kept.size);
+        return engine::SameBits(center, kept.center) && engine::SameBits(size, kept.size);
     }
 };
 
@@ -135,7 +132,7 @@ public:
         return true;
     }
     bool SameShapeInputs(const ShapeInputs& kept) const override {
-        return SameBits(center, kept.center) && SameBits(radius, kept.radius);
+        return engine::SameBits(center, kept.center) && engine::SameBits(radius, kept.radius);
     }
 };
 
@@ -160,8 +157,8 @@ public:
         return true;
     }
     bool SameShapeInputs(const ShapeInputs& kept) const override {
-        return SameBits(center, kept.center) && SameBits(radius, kept.radius) && SameBits(height, kept.height) &&
-               direction == kept.direction;
+        return engine::SameBits(center, kept.center) && engine::SameBits(radius, kept.radius) &&
+               engine::SameBits(height, kept.height) && direction == kept.direction;
     }
 };
 

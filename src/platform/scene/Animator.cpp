@@ -1,7 +1,6 @@
 #include "platform/scene/Animator.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "platform/engine/ContentError.h"
@@ -448,11 +447,6 @@ Vec3 SampleAxes(const AnimationCurve (&c)[3], float t, Vec3 v) {
     for (int a = 0; a < 3; ++a)
         if (!c[a].Empty()) v[a] = c[a].Evaluate(t);
     return v;
-}
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 // Whether `t` is still what `path` names below `root` (objects may be renamed without the
