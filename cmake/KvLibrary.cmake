@@ -80,7 +80,27 @@ endfunction()
 include("${CMAKE_CURRENT_LIST_DIR}/KvPrecompiled.cmake")
 
 # Called once at the end of the top-level CMakeLists, when every target exists.
+# Every program of an unsanitized tree allocates through mimalloc: loading a scene and playing a
+# match make many small allocations of short life, which it serves in a fraction of the C library's
+# time. The sanitizer tree keeps the allocator its runtime brings.
+function(kv_link_allocator dir)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(kind ${target} TYPE)
+    if(kind STREQUAL "EXECUTABLE")
+      target_link_libraries(${target} PRIVATE mimalloc)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    kv_link_allocator("${sub}")
+  endforeach()
+endfunction()
+
 function(kv_finish_targets)
+  if(NOT KV_SANITIZE)
+    kv_link_allocator("${CMAKE_SOURCE_DIR}")
+  endif()
   get_property(libraries GLOBAL PROPERTY KV_COMPILED_LIBRARIES)
   get_property(tests GLOBAL PROPERTY KV_TEST_PROGRAMS)
   get_property(fuzzed GLOBAL PROPERTY KV_FUZZED_LIBRARIES)

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config clang libclang-rt-dev lld
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libglm-dev nlohmann-json3-dev libbullet-dev libcrypto++-dev openssl
+  libglm-dev nlohmann-json3-dev libbullet-dev libmimalloc-dev libcrypto++-dev openssl
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libepoxy-dev libstb-dev
   libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
   libgl1-mesa-dri xvfb xauth xdotool sox fonts-dejavu-core fonts-noto-cjk
