@@ -2,7 +2,9 @@
 // The collision setup of a physics world: the library's defaults, with a sphere against a box worked
 // out in closed form (the nearest point of the box to the sphere's centre) instead of by the general
 // convex distance search, which takes many rounds to settle on a sphere. The ball meets boxes (tiles,
-// boards, the goal frame and net, keeper and wall shapes, trigger zones) in nearly every step.
+// boards, the goal frame and net, keeper and wall shapes, trigger zones) in nearly every step. On a
+// box as large as the pitch the general search also lands a few millionths off the face, which a
+// ball resting there between kicks would carry into every kick.
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletCollisionCommon.h>
 
@@ -16,19 +18,8 @@ class CollisionConfig : public btDefaultCollisionConfiguration {
 
     btCollisionAlgorithmCreateFunc* getCollisionAlgorithmCreateFunc(int proxyType0, int proxyType1) override;
 
-    // Whether a sphere against this box is worked out in closed form.
-    static bool ClosedForm(const btCollisionObject* box, const btBoxShape* shape);
-
   private:
-    // Picks the algorithm per pair, as ClosedForm says.
-    struct SphereBox : btCollisionAlgorithmCreateFunc {
-        btCollisionAlgorithmCreateFunc* general = nullptr;
-        btSphereBoxCollisionAlgorithm::CreateFunc closed;
-        btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
-                                                       const btCollisionObjectWrapper* w0,
-                                                       const btCollisionObjectWrapper* w1) override;
-    };
-    SphereBox _sphereBox, _boxSphere;
+    btSphereBoxCollisionAlgorithm::CreateFunc _sphereBox, _boxSphere;
     // A trigger box against a box: only the overlap, unless the pair shares a compound's manifold.
     struct BoxBox : btCollisionAlgorithmCreateFunc {
         btCollisionAlgorithmCreateFunc* general = nullptr;

@@ -1,5 +1,5 @@
 // A sphere against a box worked out in closed form must find what the general convex search finds,
-// for either order of the pair, and a pitch-size box must keep the general search bit for bit.
+// for either order of the pair, and the exact contact on a box as large as the pitch.
 #include <gtest/gtest.h>
 
 #include <btBulletCollisionCommon.h>
@@ -100,24 +100,20 @@ TEST(CollisionConfig, FarApartSphereAndBoxMakeNoContact) {
         Detect(closed, true, btVector3(0, 0.5f + 0.11f + 0.1f, 0), at, btVector3(0.3f, 0.5f, 0.2f)).empty());
 }
 
-TEST(CollisionConfig, PitchSizeSolidBoxKeepsTheGeneralSearchExactly) {
+TEST(CollisionConfig, PitchSizeBoxGivesTheExactContactSolidOrTrigger) {
+    // The general search reaches the top of a box this large through its corners tens of metres
+    // away and lands a few millionths off; a ball resting on the pitch must rest where it is.
     const btTransform pitch(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0));
     const btVector3 half(60, 0.5f, 70);
     const btVector3 resting(3.2f, 0.1099f, 41);
-    btDefaultCollisionConfiguration general;
-    physics::detail::CollisionConfig ours;
-    const std::vector<Contact> expected = Detect(general, true, resting, pitch, half);
-    const std::vector<Contact> got = Detect(ours, true, resting, pitch, half);
-    ASSERT_EQ(expected.size(), 1u);
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0].normal, expected[0].normal);
-    EXPECT_EQ(got[0].onBox, expected[0].onBox);
-    EXPECT_EQ(got[0].depth, expected[0].depth);
-    // A trigger of that size pushes nothing and takes the closed form: its contact is the exact one.
-    const std::vector<Contact> trigger = Detect(ours, true, resting, pitch, half, true);
-    ASSERT_EQ(trigger.size(), 1u);
-    EXPECT_EQ(trigger[0].normal, btVector3(0, 1, 0));
-    EXPECT_NEAR(trigger[0].depth, -0.0001f, 1e-6f);
+    for (const bool trigger : {false, true}) {
+        physics::detail::CollisionConfig ours;
+        const std::vector<Contact> got = Detect(ours, true, resting, pitch, half, trigger);
+        ASSERT_EQ(got.size(), 1u) << (trigger ? "trigger" : "solid");
+        EXPECT_EQ(got[0].normal, btVector3(0, 1, 0));
+        ExpectNear(got[0].onBox, btVector3(3.2f, 0, 41), 1e-6f, trigger ? "trigger" : "solid");
+        EXPECT_NEAR(got[0].depth, -0.0001f, 1e-6f);
+    }
 }
 
 }  // namespace
