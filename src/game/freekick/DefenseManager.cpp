@@ -49,16 +49,23 @@ std::vector<std::string> DefenseManager::GetKeeperOutfit() const {
     return {_keeperCharName, _uUpName, _uDnName, _socksNname, _shoeName, _keeperHairName};
 }
 
-void DefenseManager::DestroyAnchorChildren() {
+void DefenseManager::DestroyAnchorChildren(bool keepWall) {
     if (!defenseAnchor) return;
     auto& eng = engine::Engine::Current();
     // Detach first so the new wall built in the same frame is the only thing under the anchor.
     std::vector<engine::Transform*> children = defenseAnchor->transform()->Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        engine::GameObject* child = (*it)->gameObject();
+        const auto made = [child](const engine::Handle<engine::GameObject>& h) { return h.Get() == child; };
+        if (keepWall && std::find_if(_made.begin(), _made.end(), made) != _made.end()) {
+            child->SetActive(false);
+            continue;
+        }
         (*it)->SetParent(nullptr);
-        (*it)->gameObject()->SetActive(false);
-        eng.Destroy((*it)->gameObject());
+        child->SetActive(false);
+        eng.Destroy(child);
     }
+    if (!keepWall) _made.clear();
 }
 
 void DefenseManager::ClearDefense() {
@@ -66,7 +73,7 @@ void DefenseManager::ClearDefense() {
     _isJumpTime = false;
     _defenseObjs.clear();
     _defenseJumpTime.clear();
-    DestroyAnchorChildren();
+    DestroyAnchorChildren(false);
 }
 
 void DefenseManager::SetDefense(const engine::Vec3& strikerPos, int shootCount) {
@@ -75,14 +82,26 @@ void DefenseManager::SetDefense(const engine::Vec3& strikerPos, int shootCount) 
     _defenseJumpTime.clear();
     _defenseNum = std::max(0, static_cast<int>(std::floor(defenseNumCurve.Evaluate(static_cast<float>(shootCount)))));
     _strikerPos = strikerPos;
-    DestroyAnchorChildren();
-    if (!defenseAnchor || !defensePrefab.Valid()) {
+    const bool canBuild = defenseAnchor && defensePrefab.Valid();
+    // The defenders of the kick before stand down and line up again for this one, switched off
+    // and on (which starts their animators afresh); a defender is made only when the wall grows
+    // past the largest one of the match so far.
+    DestroyAnchorChildren(canBuild);
+    if (!canBuild) {
         _defenseNum = 0;
         return;
     }
+    std::erase_if(_made, [](const engine::Handle<engine::GameObject>& h) { return !h.Get(); });
 
     for (int i = 0; i < _defenseNum; ++i) {
-        engine::GameObject* defender = engine::Content::Instantiate(defensePrefab, defenseAnchor->transform());
+        engine::GameObject* defender = nullptr;
+        if (static_cast<size_t>(i) < _made.size()) {
+            defender = _made[static_cast<size_t>(i)].Get();
+            defender->SetActive(true);
+        } else {
+            defender = engine::Content::Instantiate(defensePrefab, defenseAnchor->transform());
+            _made.emplace_back(defender);
+        }
         defender->transform()->SetLocalRotation(engine::Quat(1, 0, 0, 0));
         const std::string face = ItemName("char", engine::Random::Range(1, 8));
         const std::string hair = ItemName("ha", engine::Random::Range(1, 5));

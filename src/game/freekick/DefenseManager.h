@@ -49,7 +49,11 @@ class DefenseManager : public engine::Component {
     void JumpDefense();
 
   private:
-    void DestroyAnchorChildren();
+    // Switches off and removes what stands under the anchor; keepWall keeps the defenders this
+    // manager made (switched off) for the next wall.
+    void DestroyAnchorChildren(bool keepWall);
+
+    std::vector<engine::Handle<engine::GameObject>> _made;  // in the order they were made
 
     static inline engine::Handle<DefenseManager> _instance;
 };

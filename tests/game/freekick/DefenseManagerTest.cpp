@@ -64,14 +64,39 @@ class DefenseManagerTest : public keepertest::KeeperTest {
 };
 
 TEST_F(DefenseManagerTest, WallSizeIsTheWholePartOfTheCurve) {
-    const std::pair<int, int> cases[] = {{1, 0}, {2, 2}, {3, 3}, {4, 5}, {9, 5}};
+    const std::pair<int, int> cases[] = {{1, 0}, {2, 2}, {4, 5}, {3, 3}, {9, 5}, {1, 0}};
+    int made = 0;
     for (auto [kicks, defenders] : cases) {
         wall->SetDefense(Vec3(0, 0, 30), kicks);
         Frames(1, 0.02f);
         EXPECT_EQ(wall->_defenseNum, defenders) << kicks << " kicks";
         EXPECT_EQ(static_cast<int>(wall->_defenseObjs.size()), defenders);
-        EXPECT_EQ(anchor->transform()->ChildCount(), defenders) << "the old wall is gone";
+        made = std::max(made, defenders);
+        int standing = 0;
+        for (engine::Transform* child : anchor->transform()->Children()) standing += child->gameObject()->ActiveSelf();
+        EXPECT_EQ(standing, defenders) << kicks << " kicks: only this wall stands";
+        EXPECT_EQ(anchor->transform()->ChildCount(), made) << "defenders are made only as the wall grows";
     }
+}
+
+TEST_F(DefenseManagerTest, TheNextWallTakesTheDefendersBackStartingAfresh) {
+    wall->SetDefense(Vec3(0, 0, 30), 3);
+    std::vector<GameObject*> first;
+    for (const auto& d : wall->_defenseObjs) first.push_back(d.Get());
+    wall->JumpDefense();
+    Frames(50, 0.01f);
+    for (engine::Animator* a : Animators()) ASSERT_TRUE(a->GetCurrentStateInfo().IsName("guard"));
+
+    wall->SetDefense(Vec3(2, 0, 25), 3);
+    Frames(1, 0.01f);
+    std::vector<GameObject*> second;
+    for (const auto& d : wall->_defenseObjs) second.push_back(d.Get());
+    EXPECT_EQ(second, first) << "the same defenders";
+    for (engine::Animator* a : Animators()) {
+        EXPECT_TRUE(a->GetCurrentStateInfo().IsName("idle")) << "back in the animator's first state";
+        EXPECT_FALSE(a->GetBool("guardTrigger"));
+    }
+    for (GameObject* d : second) EXPECT_EQ(d->transform()->LocalRotation(), engine::Quat(1, 0, 0, 0));
 }
 
 TEST_F(DefenseManagerTest, NoWallMeansNoJump) {
