@@ -79,7 +79,6 @@ endfunction()
 
 include("${CMAKE_CURRENT_LIST_DIR}/KvPrecompiled.cmake")
 
-# Called once at the end of the top-level CMakeLists, when every target exists.
 # Every program of an unsanitized tree allocates through mimalloc: loading a scene and playing a
 # match make many small allocations of short life, which it serves in a fraction of the C library's
 # time. The sanitizer tree keeps the allocator its runtime brings.
@@ -97,6 +96,7 @@ function(kv_link_allocator dir)
   endforeach()
 endfunction()
 
+# Called once at the end of the top-level CMakeLists, when every target exists.
 function(kv_finish_targets)
   if(NOT KV_SANITIZE)
     kv_link_allocator("${CMAKE_SOURCE_DIR}")

@@ -247,7 +247,6 @@ bool PhysicsWorld::UpToDate(const Collider* c, const Rigidbody* body) {
            c->transform()->WorldVersion() == c->_syncedVersion && c->SameInputs(c->_syncedInputs);
 }
 
-
 void PhysicsWorld::Sync() {
     if (_ownersStructure != engine::StructureVersion() || _ownersMembers != _members ||
         _colliderBodies.size() != _colliders.size() || _bodyColliders.size() != _bodies.size()) {
@@ -273,14 +272,7 @@ void PhysicsWorld::Sync() {
             if (!c->isTrigger) members.push_back(c);
         SyncBody(_bodies[k], members);
     }
-    // Most colliders stand still: the check that one is up to date is made here, in the loop, and only
-    // the others pay for the call.
-    for (size_t i = 0; i < _colliders.size(); ++i) {
-        Collider* c = _colliders[i];
-        Rigidbody* body = owner[i];
-        if ((!body || c->isTrigger) && UpToDate(c, body)) continue;
-        SyncCollider(c, body);
-    }
+    for (size_t i = 0; i < _colliders.size(); ++i) SyncCollider(_colliders[i], owner[i]);
 }
 
 void PhysicsWorld::SyncBody(Rigidbody* b, const std::vector<Collider*>& members) {
@@ -426,7 +418,6 @@ void PhysicsWorld::SyncCollider(Collider* c, Rigidbody* body) {
     if (UpToDate(c, body)) return;
     UpdateCollider(c, body);
 }
-
 
 void PhysicsWorld::UpdateCollider(Collider* c, Rigidbody* body) {
     const WorldShape s = c->Shape();

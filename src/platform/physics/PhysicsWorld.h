@@ -86,7 +86,9 @@ private:
     };
 
     void SyncBody(Rigidbody* b, const std::vector<Collider*>& members);
-    void SyncCollider(Collider* c, Rigidbody* body);
+    // Made for every collider in every step: inlined into the loops, only a collider that changed
+    // pays for a call (UpdateCollider).
+    [[gnu::always_inline]] inline void SyncCollider(Collider* c, Rigidbody* body);
     // A collider with its own object that has neither moved nor changed since it was last brought up to date.
     static bool UpToDate(const Collider* c, const Rigidbody* body);
     [[gnu::noinline]] void UpdateCollider(Collider* c, Rigidbody* body);

@@ -37,17 +37,6 @@ Vec3 BlendAxes(const Vec3& a, uint8_t aAxes, const Vec3& b, uint8_t bAxes, float
     return out;
 }
 
-TransformPose BlendTransform(const TransformPose& a, const TransformPose& b, float w) {
-    TransformPose out = a;
-    out.position = BlendAxes(a.position, a.positionAxes, b.position, b.positionAxes, w);
-    out.scale = BlendAxes(a.scale, a.scaleAxes, b.scale, b.scaleAxes, w);
-    if (b.hasRotation) out.rotation = a.hasRotation ? Slerp(a.rotation, b.rotation, w) : b.rotation;
-    out.positionAxes = a.positionAxes | b.positionAxes;
-    out.scaleAxes = a.scaleAxes | b.scaleAxes;
-    out.hasRotation = a.hasRotation || b.hasRotation;
-    return out;
-}
-
 Vec3 WriteAxes(Vec3 v, const Vec3& from, uint8_t axes) {
     for (int i = 0; i < 3; ++i)
         if (axes & (1 << i)) v[i] = from[i];
@@ -149,8 +138,15 @@ void SampleTransform(const TransformCurves& tc, float localTime, TransformPose& 
     }
 }
 
-TransformPose BlendTransformPose(const TransformPose& a, const TransformPose& b, float weight) {
-    return BlendTransform(a, b, weight);
+TransformPose BlendTransformPose(const TransformPose& a, const TransformPose& b, float w) {
+    TransformPose out = a;
+    out.position = BlendAxes(a.position, a.positionAxes, b.position, b.positionAxes, w);
+    out.scale = BlendAxes(a.scale, a.scaleAxes, b.scale, b.scaleAxes, w);
+    if (b.hasRotation) out.rotation = a.hasRotation ? Slerp(a.rotation, b.rotation, w) : b.rotation;
+    out.positionAxes = a.positionAxes | b.positionAxes;
+    out.scaleAxes = a.scaleAxes | b.scaleAxes;
+    out.hasRotation = a.hasRotation || b.hasRotation;
+    return out;
 }
 
 AnimationPose BlendPoses(const AnimationPose& a, const AnimationPose& b, float weight) {
@@ -165,7 +161,7 @@ AnimationPose BlendPoses(const AnimationPose& a, const AnimationPose& b, float w
     }
     for (const auto& [k, v] : b.transforms) {
         auto it = out.transforms.find(k);
-        out.transforms[k] = it == out.transforms.end() ? v : BlendTransform(it->second, v, weight);
+        out.transforms[k] = it == out.transforms.end() ? v : BlendTransformPose(it->second, v, weight);
     }
     return out;
 }

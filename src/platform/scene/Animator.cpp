@@ -596,6 +596,8 @@ void Animator::BindFade(const AnimatorLayer& layer, const AnimationClip* from, c
     }
     f.targets.assign(f.paths.size(), nullptr);
     f.version = StructureVersion() - 1;  // found on first use
+    std::vector<std::string> floatNames;
+    for (const auto& [name, v] : snap.floats) floatNames.push_back(name);
     auto slots = [&](const AnimationClip* clip, FadeBinding::ClipSlots& out) {
         out.curveFloat.clear();
         out.curveShape.clear();
@@ -605,8 +607,6 @@ void Animator::BindFade(const AnimatorLayer& layer, const AnimationClip* from, c
             auto it = std::find(keys.begin(), keys.end(), key);
             return it == keys.end() ? -1 : static_cast<int>(it - keys.begin());
         };
-        std::vector<std::string> floatNames;
-        for (const auto& [name, v] : snap.floats) floatNames.push_back(name);
         for (const FloatCurveBinding& b : clip->curves) {
             if (b.IsBlendShape()) {
                 out.curveShape.push_back(slotOf(f.shapeKeys, std::make_pair(b.path, b.BlendShapeName())));
